@@ -1,0 +1,92 @@
+# Shared by scripts/run and scripts/test: packages, builds and the Wine
+# environment (virtual display, prefix, persistent wineserver).
+# shellcheck shell=bash
+
+CELDANA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+CELDANA_BUILD=${CELDANA_BUILD:-$CELDANA_ROOT/build}
+WINE_BIN=/usr/lib/wine/wine64
+WINESERVER_BIN=/usr/lib/wine/wineserver
+
+CELDANA_PACKAGES=(cmake g++ make python3 googletest libbenchmark-dev
+  g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 xvfb xauth xdotool imagemagick)
+
+log() { printf '== %s\n' "$*" >&2; }
+
+# Installs the Debian packages that are missing (needs root, as on CI).
+ensure_packages() {
+  local missing=() pkg
+  for pkg in "${CELDANA_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  log "installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo=sudo
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+build_native() {
+  log "building the native tree"
+  cmake -S "$CELDANA_ROOT" -B "$CELDANA_BUILD/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$CELDANA_BUILD/native" -j"$(nproc)"
+}
+
+build_win64() {
+  log "building the Windows tree"
+  cmake -S "$CELDANA_ROOT" -B "$CELDANA_BUILD/win64" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$CELDANA_ROOT/cmake/mingw-w64.cmake" >/dev/null
+  cmake --build "$CELDANA_BUILD/win64" -j"$(nproc)"
+}
+
+wine_run() {
+  WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" "$WINE_BIN" "$@"
+}
+
+CELDANA_XVFB_PID=""
+CELDANA_DESKTOP_PID=""
+
+# A private virtual display, so that tests never fight a user's session for focus.
+start_xvfb() {
+  local n=90
+  while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  CELDANA_XVFB_PID=$!
+  export DISPLAY=":$n"
+  local i
+  for i in $(seq 1 50); do
+    [ -e "/tmp/.X11-unix/X$n" ] && return 0
+    sleep 0.1
+  done
+  log "Xvfb did not start"
+  return 1
+}
+
+# A fresh prefix with a virtual desktop, no audio driver and no crash dialog,
+# served by one persistent wineserver (each Wine start then costs little).
+start_wine() {
+  export WINEPREFIX=${WINEPREFIX:-$CELDANA_BUILD/win64/wineprefix}
+  export CELDANA_WINEPREFIX=$WINEPREFIX
+  export WINEDEBUG=-all
+  rm -rf "$WINEPREFIX"
+  mkdir -p "$WINEPREFIX"
+  "$WINESERVER_BIN" -p
+  wine_run wineboot -i >/dev/null 2>&1
+  wine_run regedit /S "$CELDANA_ROOT/scripts/lib/wine-settings.reg" >/dev/null 2>&1
+  "$WINESERVER_BIN" -k >/dev/null 2>&1 || true
+  "$WINESERVER_BIN" -w >/dev/null 2>&1 || true
+  "$WINESERVER_BIN" -p
+  wine_run wineboot >/dev/null 2>&1
+  wine_run explorer /desktop=Default,1024x768 >/dev/null 2>&1 &
+  CELDANA_DESKTOP_PID=$!
+}
+
+# Stops everything start_xvfb and start_wine started.
+stop_wine() {
+  if [ -n "${WINEPREFIX:-}" ]; then "$WINESERVER_BIN" -k >/dev/null 2>&1 || true; fi
+  [ -n "$CELDANA_DESKTOP_PID" ] && kill "$CELDANA_DESKTOP_PID" >/dev/null 2>&1
+  [ -n "$CELDANA_XVFB_PID" ] && kill "$CELDANA_XVFB_PID" >/dev/null 2>&1
+  wait >/dev/null 2>&1
+  CELDANA_DESKTOP_PID=""
+  CELDANA_XVFB_PID=""
+}

@@ -1,0 +1,174 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "app/keys.h"
+#include "app/ports/menu.h"
+#include "app/ports/prompts.h"
+#include "app/ports/sound_player.h"
+#include "app/ports/system.h"
+#include "app/ports/text_area.h"
+#include "app/ports/timer.h"
+#include "app/ports/window.h"
+
+namespace celdana {
+
+// Everything the main window acts through; the Windows layer passes the real
+// ones, tests pass fakes.
+struct MainWindowPorts {
+    Window& window;
+    TextArea& memo1;  // the document
+    TextArea& memo2;  // the help text
+    Menu& menu;
+    Timer& temporizador;
+    SoundPlayer& sounds;
+    Prompts& prompts;
+    SystemInfo& system;
+    FileSystem& files;
+};
+
+// The sign typed last and not yet used up by a braille cell.
+enum class Signo { Ninguno, Numero, Mayuscula };
+
+// The main window: the document, the braille keyboard and every menu command.
+class TForm1 {
+public:
+    explicit TForm1(const MainWindowPorts& ports);
+
+    // Window events.
+    void FormCreate();
+    bool FormCloseQuery();  // true when the window may close
+    void Repetir1();  // tick of Temporizador, every 50 ms
+
+    // Key events of Memo1 (and Memo1KeyPress of Memo2). A handler may set the
+    // key to 0 to keep the text area from acting on it.
+    void Memo1KeyDown(std::uint16_t& key, ShiftState shift);
+    void Memo1KeyPress(char& key);
+    void Memo1KeyUp(std::uint16_t& key, ShiftState shift);
+
+    // A menu command chosen by menu or shortcut: toggles a self-checking item,
+    // then runs the item's handler.
+    void MenuCommand(int id);
+
+    // Menu handlers.
+    void NewClick();
+    void FileOpenClick();
+    void Save1Click();
+    void SaveAs1Click();
+    void EnviarCorreoClick();
+    void Ejecutar1Click();
+    void TextoEnMovimientoClick();
+    void PortaThielComClick();
+    void PortaThielLPTClick();
+    void EditUndo();
+    void EditCopy();
+    void EditCut();
+    void EditPaste();
+    void EditSelectAll();
+    void Find1Click();
+    void FindNext1Click();
+    void CabeceraAnteriorClick();
+    void CabeceraSiguienteClick();
+    void Replace1Click();
+    void FiltroClick();
+    void Celdana1Click();
+    void CambiarFuenteClick();
+    void AumentarTamanoFuenteClick();
+    void DisminuirTamanoFuenteClick();
+    void AyudaClick();
+    void AcercaDeClick();
+
+    // The save-changes question on closing; sets RespuestaGuardar.
+    void Exit1Click();
+
+    // Read by the Windows layer and tests.
+    const std::string& CarpetaDeTrabajo() const { return CarpetaDeTrabajo_; }
+    const std::string& NombreArchivo() const { return NombreArchivo_; }
+    std::string RutaConfiguracion() const;  // the settings file beside the executable
+    int Pulsos() const { return Pulsos_; }
+    int LineaActual() const { return LineaActual_; }
+    int ColumnaActual() const { return ColumnaActual_; }
+    Signo SignoPendiente() const { return SignoPendiente_; }
+    int CuentaMayusculas() const { return CuentaMayusculas_; }
+    const std::string& Acorde() const { return Acorde_; }
+    const std::string& TeclasPulsadas() const { return TeclasPulsadas_; }
+
+    // The file name held by the open and save dialogs (the document's path).
+    const std::string& OpenDialogFileName() const { return OpenDialogFileName_; }
+
+private:
+    // Start-up and closing.
+    void InstalarFuenteBraille();  // installs the braille font if missing; sets RutaFuente
+    void RevisarAviso();  // the reminder check run by every tick
+    void LeerConfiguracion();
+    void EscribirConfiguracion();
+    void ActualizarTitulo();
+
+    // Sounds: Sonar obeys the "Sonido" switch, SonarSiempre plays in any case.
+    bool SonidoActivado();
+    bool BrailleActivado();
+    void Sonar(const char* name, SoundMode mode = SoundMode::Async);
+    void SonarSiempre(const char* name, SoundMode mode = SoundMode::Async);
+
+    // Braille keyboard.
+    void TeclaAbajoBraille(std::uint16_t key, ShiftState shift);
+    void TeclaPulsadaBraille(char key);
+    void TeclaArribaBraille(std::uint16_t key, ShiftState shift);
+    bool FlechaArriba(std::uint16_t key, ShiftState shift);  // true when the key-up ends there
+    void CompletarAcorde();
+    void SignoNumero();
+    void SignoMayuscula();
+    void Celda(const std::string& acorde);
+    int CalcularLinea(int caret) const;
+    void TimbreCarro(std::uint16_t key);
+    void EnterBraille();
+    void SonidoEnter();
+    // Typewriter mode.
+    void TeclaPulsadaMaquina(char key);
+    void TeclaArribaMaquina(std::uint16_t key, ShiftState shift);
+    // Escape while the help is shown: back to the document (empty until the help is built).
+    void SalirDeAyuda();
+
+    // Chord commands.
+    void LineaSiguiente();
+    void LineaAnterior();
+    void PalabraSiguiente();
+    void PalabraAnterior();
+    void CaracterDerecha();
+    void CaracterIzquierda();
+    void BorrarAnterior();
+    void InicioTexto();
+    void FinTexto();
+    void NuevaLinea();
+
+    // Writes a new whole text into Memo1 as the smallest undoable change.
+    void EscribirEnMemo(const std::string& nuevo);
+
+    MainWindowPorts p_;
+    TextArea& Memo1;
+    TextArea& Memo2;
+
+    std::string CarpetaDeTrabajo_;
+    std::string OpenDialogFileName_;
+
+    int Pulsos_ = 0;
+    std::string TextoTrabajo_;
+    std::string NombreArchivo_;
+    std::string TipoArchivo_;
+    std::string RutaFuente_;
+    int PosicionInsercion_ = 0;
+    int LineaActual_ = 0;
+    std::string Acorde_;
+    std::string TeclasPulsadas_;
+    Signo SignoPendiente_ = Signo::Ninguno;
+    std::optional<char> Caracter_;
+    bool NumeroInferior_ = false;
+    int CuentaMayusculas_ = 0;
+    int HoraAviso_ = 0;
+    int ColumnaActual_ = 0;
+    Answer RespuestaGuardar_ = Answer::None;
+    bool ImpresoraConfigurada_ = false;
+};
+
+}  // namespace celdana

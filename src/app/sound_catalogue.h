@@ -1,0 +1,22 @@
+#pragma once
+#include <span>
+#include <string_view>
+
+namespace celdana {
+
+// One WAVE resource of the executable: mono PCM of this rate, depth and length.
+struct SoundResource {
+    std::string_view name;
+    int sampleRate;
+    int bitsPerSample;
+    int milliseconds;
+    int toneHz;  // pure tone of this pitch; 0 for a mechanical sound
+};
+
+// Every sound the program carries. The resource generator reads this table.
+std::span<const SoundResource> SoundCatalogue();
+
+// The catalogue entry whose name matches, ignoring case; nullptr if none.
+const SoundResource* FindSound(std::string_view name);
+
+}  // namespace celdana

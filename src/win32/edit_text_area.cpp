@@ -1,0 +1,224 @@
+#include "win32/edit_text_area.h"
+
+#include "win32/encoding.h"
+
+namespace celdana::win32 {
+
+ShiftState CurrentShiftState() {
+    ShiftState state = shift::None;
+    if (GetKeyState(VK_SHIFT) < 0) state |= shift::Shift;
+    if (GetKeyState(VK_MENU) < 0) state |= shift::Alt;
+    if (GetKeyState(VK_CONTROL) < 0) state |= shift::Ctrl;
+    return state;
+}
+
+EditTextArea::EditTextArea(HWND edit) : edit_(edit) {
+    // Documents of any size: lift the control's default limit.
+    SendMessageW(edit_, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
+    ApplyFont();
+    SetWindowLongPtrW(edit_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    original_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(edit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&EditTextArea::SubclassProc)));
+}
+
+EditTextArea::~EditTextArea() {
+    if (IsWindow(edit_)) {
+        SetWindowLongPtrW(edit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
+        SetWindowLongPtrW(edit_, GWLP_USERDATA, 0);
+    }
+    if (font_) DeleteObject(font_);
+}
+
+LRESULT CALLBACK EditTextArea::SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    auto* self = reinterpret_cast<EditTextArea*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    return self->HandleMessage(msg, wp, lp);
+}
+
+namespace {
+
+// Messages after which the control's text is certainly what it was.
+bool LeavesTextAlone(UINT msg, WPARAM wp) {
+    switch (msg) {
+        case WM_KEYDOWN:
+            return wp != VK_DELETE && wp != VK_INSERT && wp != VK_BACK;
+        case WM_GETTEXT: case WM_GETTEXTLENGTH: case EM_GETSEL: case EM_SETSEL:
+        case EM_GETLINECOUNT: case EM_LINEINDEX: case EM_LINELENGTH: case EM_LINEFROMCHAR:
+        case EM_GETLINE: case EM_GETMODIFY: case EM_SETMODIFY: case EM_SCROLLCARET:
+        case EM_SETREADONLY: case EM_GETFIRSTVISIBLELINE: case EM_POSFROMCHAR:
+        case EM_CHARFROMPOS: case EM_GETRECT: case EM_GETLIMITTEXT: case EM_SETLIMITTEXT:
+        case WM_SETFONT: case WM_GETFONT: case WM_PAINT: case WM_NCPAINT: case WM_ERASEBKGND:
+        case WM_TIMER: case WM_MOUSEMOVE: case WM_NCMOUSEMOVE: case WM_NCHITTEST:
+        case WM_SETCURSOR: case WM_KEYUP: case WM_SYSKEYDOWN: case WM_SYSKEYUP:
+        case WM_SETFOCUS: case WM_KILLFOCUS: case WM_GETDLGCODE: case WM_COPY: case WM_GETOBJECT:
+        case WM_WINDOWPOSCHANGING: case WM_WINDOWPOSCHANGED: case WM_MOVE: case WM_SIZE:
+        case WM_SHOWWINDOW: case WM_ENABLE: case WM_STYLECHANGING: case WM_STYLECHANGED:
+        case WM_VSCROLL: case WM_HSCROLL: case WM_MOUSEWHEEL: case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP: case WM_LBUTTONDBLCLK: case WM_MOUSEACTIVATE: case WM_CAPTURECHANGED:
+        case WM_IME_SETCONTEXT: case WM_IME_NOTIFY: case WM_NCCALCSIZE: case WM_CONTEXTMENU:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+LRESULT EditTextArea::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_KEYDOWN && keys_.keyDown) {
+        auto key = static_cast<std::uint16_t>(wp);
+        keys_.keyDown(key, CurrentShiftState());
+        if (key == 0) return 0;
+        wp = key;
+    } else if (msg == WM_KEYUP && keys_.keyUp) {
+        auto key = static_cast<std::uint16_t>(wp);
+        keys_.keyUp(key, CurrentShiftState());
+        if (key == 0) return 0;
+        wp = key;
+    } else if (msg == WM_CHAR && keys_.keyPress) {
+        const wchar_t typed = static_cast<wchar_t>(wp);
+        std::string narrow = FromWide(&typed, 1);
+        char key = narrow.empty() ? '?' : narrow[0];
+        keys_.keyPress(key);
+        if (key == 0) return 0;
+        wp = static_cast<unsigned char>(key) < 0x80 ? static_cast<WPARAM>(key) : ToWide(std::string(1, key))[0];
+    }
+
+    // A typed character cannot change a read-only control.
+    const bool keepsText = LeavesTextAlone(msg, wp) || (msg == WM_CHAR && ReadOnly());
+    const LRESULT result = CallWindowProcW(original_, edit_, msg, wp, lp);
+    if (!keepsText && !ownEdit_) cacheValid_ = false;
+    return result;
+}
+
+const std::string& EditTextArea::Text() const {
+    if (!cacheValid_) {
+        const int length = GetWindowTextLengthW(edit_);
+        std::wstring wide(static_cast<std::size_t>(length) + 1, L'\0');
+        const int copied = GetWindowTextW(edit_, wide.data(), length + 1);
+        cache_ = FromWide(wide.data(), copied);
+        cacheValid_ = true;
+    }
+    return cache_;
+}
+
+void EditTextArea::SetText(const std::string& text) {
+    ownEdit_ = true;
+    SetWindowTextW(edit_, ToWide(text).c_str());
+    ownEdit_ = false;
+    cache_ = text;
+    cacheValid_ = true;
+}
+
+void EditTextArea::Selection(DWORD& start, DWORD& end) const {
+    // The pointer form gives 32-bit positions (the return value is 16-bit).
+    SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+}
+
+int EditTextArea::SelStart() const {
+    DWORD start = 0, end = 0;
+    Selection(start, end);
+    return static_cast<int>(start);
+}
+
+void EditTextArea::SetSelStart(int pos) {
+    SendMessageW(edit_, EM_SETSEL, pos, pos);
+    SendMessageW(edit_, EM_SCROLLCARET, 0, 0);
+}
+
+int EditTextArea::SelLength() const {
+    DWORD start = 0, end = 0;
+    Selection(start, end);
+    return static_cast<int>(end - start);
+}
+
+void EditTextArea::SetSelLength(int length) {
+    const int start = SelStart();
+    SendMessageW(edit_, EM_SETSEL, start, start + length);
+}
+
+void EditTextArea::ReplaceSelection(const std::string& text) {
+    DWORD start = 0, end = 0;
+    Selection(start, end);
+    const std::string& current = Text();  // make sure the cache is whole first
+    ownEdit_ = true;
+    // Each programmatic edit is its own undo step: the EDIT would otherwise
+    // merge adjacent insertions, and Undo would take back a whole word.
+    SendMessageW(edit_, EM_EMPTYUNDOBUFFER, 0, 0);
+    SendMessageW(edit_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(ToWide(text).c_str()));
+    ownEdit_ = false;
+    if (end <= current.size() && start <= end)
+        cache_.replace(start, end - start, text);
+    else
+        cacheValid_ = false;
+}
+
+int EditTextArea::LineCount() const {
+    return static_cast<int>(SendMessageW(edit_, EM_GETLINECOUNT, 0, 0));
+}
+
+int EditTextArea::LineLength(int index) const {
+    const LRESULT start = SendMessageW(edit_, EM_LINEINDEX, index, 0);
+    if (start < 0) return 0;
+    return static_cast<int>(SendMessageW(edit_, EM_LINELENGTH, start, 0));
+}
+
+bool EditTextArea::Modified() const { return SendMessageW(edit_, EM_GETMODIFY, 0, 0) != 0; }
+
+void EditTextArea::SetModified(bool modified) { SendMessageW(edit_, EM_SETMODIFY, modified, 0); }
+
+bool EditTextArea::ReadOnly() const { return (GetWindowLongW(edit_, GWL_STYLE) & ES_READONLY) != 0; }
+
+void EditTextArea::SetReadOnly(bool readOnly) { SendMessageW(edit_, EM_SETREADONLY, readOnly, 0); }
+
+void EditTextArea::SetFontName(const std::string& name) {
+    fontName_ = name;
+    ApplyFont();
+}
+
+void EditTextArea::SetFontSize(int points) {
+    fontSize_ = points;
+    ApplyFont();
+}
+
+void EditTextArea::ApplyFont() {
+    HDC dc = GetDC(edit_);
+    const int height = -MulDiv(fontSize_, GetDeviceCaps(dc, LOGPIXELSY), 72);
+    ReleaseDC(edit_, dc);
+    HFONT font = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             FIXED_PITCH | FF_MODERN, ToWide(fontName_).c_str());
+    if (!font) return;
+    SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    if (font_) DeleteObject(font_);
+    font_ = font;
+}
+
+bool EditTextArea::Visible() const { return IsWindowVisible(edit_) != 0; }
+
+void EditTextArea::SetVisible(bool visible) { ShowWindow(edit_, visible ? SW_SHOW : SW_HIDE); }
+
+bool EditTextArea::Enabled() const { return IsWindowEnabled(edit_) != 0; }
+
+void EditTextArea::SetEnabled(bool enabled) { EnableWindow(edit_, enabled); }
+
+void EditTextArea::SetFocus() { ::SetFocus(edit_); }
+
+// The user's Undo command works in braille mode too, where the control is
+// read-only between keys (the EDIT refuses EM_UNDO while read-only).
+void EditTextArea::Undo() {
+    const bool readOnly = ReadOnly();
+    if (readOnly) SetReadOnly(false);
+    SendMessageW(edit_, EM_UNDO, 0, 0);
+    if (readOnly) SetReadOnly(true);
+    cacheValid_ = false;
+}
+
+void EditTextArea::CutToClipboard() { SendMessageW(edit_, WM_CUT, 0, 0); }
+
+void EditTextArea::CopyToClipboard() { SendMessageW(edit_, WM_COPY, 0, 0); }
+
+void EditTextArea::PasteFromClipboard() { SendMessageW(edit_, WM_PASTE, 0, 0); }
+
+void EditTextArea::SelectAll() { SendMessageW(edit_, EM_SETSEL, 0, -1); }
+
+}  // namespace celdana::win32

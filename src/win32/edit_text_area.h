@@ -1,0 +1,83 @@
+#pragma once
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "app/keys.h"
+#include "app/ports/text_area.h"
+
+namespace celdana::win32 {
+
+// Key events of the control, decoded; a handler sets the key to 0 to keep
+// the control from acting on it.
+struct EditKeyHandlers {
+    std::function<void(std::uint16_t&, ShiftState)> keyDown;
+    std::function<void(char&)> keyPress;
+    std::function<void(std::uint16_t&, ShiftState)> keyUp;
+};
+
+// The held modifiers, as the key handlers see them.
+ShiftState CurrentShiftState();
+
+// TextArea over a multi-line Unicode EDIT control, which it subclasses to
+// deliver key events. The text is cached as Windows-1252 so that handlers
+// reading it on every key cost no conversion; any message that may edit the
+// text behind our back drops the cache.
+class EditTextArea : public TextArea {
+public:
+    explicit EditTextArea(HWND edit);
+    void SetKeyHandlers(EditKeyHandlers handlers) { keys_ = std::move(handlers); }
+    ~EditTextArea() override;
+    EditTextArea(const EditTextArea&) = delete;
+    EditTextArea& operator=(const EditTextArea&) = delete;
+
+    HWND Handle() const { return edit_; }
+
+    const std::string& Text() const override;
+    void SetText(const std::string& text) override;
+    int SelStart() const override;
+    void SetSelStart(int pos) override;
+    int SelLength() const override;
+    void SetSelLength(int length) override;
+    void ReplaceSelection(const std::string& text) override;
+    int LineCount() const override;
+    int LineLength(int index) const override;
+    bool Modified() const override;
+    void SetModified(bool modified) override;
+    bool ReadOnly() const override;
+    void SetReadOnly(bool readOnly) override;
+    std::string FontName() const override { return fontName_; }
+    void SetFontName(const std::string& name) override;
+    int FontSize() const override { return fontSize_; }
+    void SetFontSize(int points) override;
+    bool Visible() const override;
+    void SetVisible(bool visible) override;
+    bool Enabled() const override;
+    void SetEnabled(bool enabled) override;
+    void SetFocus() override;
+    void Undo() override;
+    void CutToClipboard() override;
+    void CopyToClipboard() override;
+    void PasteFromClipboard() override;
+    void SelectAll() override;
+
+private:
+    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
+    void Selection(DWORD& start, DWORD& end) const;
+    void ApplyFont();
+
+    HWND edit_;
+    WNDPROC original_ = nullptr;
+    EditKeyHandlers keys_;
+    HFONT font_ = nullptr;
+    std::string fontName_ = "Courier New";
+    int fontSize_ = 13;
+    mutable std::string cache_;
+    mutable bool cacheValid_ = false;
+    bool ownEdit_ = false;  // true while our own call is changing the control
+};
+
+}  // namespace celdana::win32

@@ -1,0 +1,25 @@
+// Program entry: the main window and the message loop.
+#include <windows.h>
+
+#include <exception>
+
+#include "win32/encoding.h"
+#include "win32/main_form.h"
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
+    try {
+        celdana::win32::MainForm form(instance);
+        form.Show(showCommand);
+        MSG msg;
+        while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+            if (TranslateAcceleratorW(form.Handle(), form.Accelerators(), &msg)) continue;
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        return static_cast<int>(msg.wParam);
+    } catch (const std::exception& error) {
+        MessageBoxW(nullptr, celdana::win32::ToWide(error.what()).c_str(), L"Celdana",
+                    MB_OK | MB_ICONSTOP);
+        return 1;
+    }
+}

@@ -1,0 +1,68 @@
+#pragma once
+#include <windows.h>
+
+#include <memory>
+
+namespace celdana {
+class TForm1;
+}
+
+namespace celdana::win32 {
+
+class EditTextArea;
+class WinMenu;
+class WindowTimer;
+class TopLevelWindow;
+class ResourceSoundPlayer;
+class MessageBoxPrompts;
+class WinSystemInfo;
+class WinFileSystem;
+
+// The main window on screen: a top-level window with the menu bar, the
+// document's EDIT and the hidden help EDIT, all events handed to TForm1.
+class MainForm {
+public:
+    static constexpr const wchar_t* kClassName = L"TForm1";
+
+    explicit MainForm(HINSTANCE instance);
+    ~MainForm();
+    MainForm(const MainForm&) = delete;
+    MainForm& operator=(const MainForm&) = delete;
+
+    // Creates the window, runs FormCreate and shows it.
+    void Show(int showCommand);
+    HWND Handle() const { return hwnd_; }
+    HACCEL Accelerators() const { return accelerators_; }
+    TForm1& Form() { return *form_; }
+    EditTextArea& Memo1() { return *memo1_; }
+
+    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+
+private:
+    LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
+    void CreateControls();
+    void BuildMenu();
+    // Runs a handler, reporting an escaped error as the standard error report.
+    template <typename F>
+    void Guarded(F&& handler);
+
+    HINSTANCE instance_;
+    HWND hwnd_ = nullptr;
+    HMENU menuBar_ = nullptr;
+    HACCEL accelerators_ = nullptr;
+    std::unique_ptr<EditTextArea> memo1_;
+    std::unique_ptr<EditTextArea> memo2_;
+    std::unique_ptr<TopLevelWindow> window_;
+    std::unique_ptr<WinMenu> menu_;
+    std::unique_ptr<WindowTimer> timer_;
+    std::unique_ptr<ResourceSoundPlayer> sounds_;
+    std::unique_ptr<MessageBoxPrompts> prompts_;
+    std::unique_ptr<WinSystemInfo> system_;
+    std::unique_ptr<WinFileSystem> files_;
+    std::unique_ptr<TForm1> form_;
+};
+
+// Registers the window class once per process.
+void RegisterMainFormClass(HINSTANCE instance);
+
+}  // namespace celdana::win32

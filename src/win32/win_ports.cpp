@@ -1,0 +1,229 @@
+#include "win32/win_ports.h"
+
+#include <mmsystem.h>
+#include <shellapi.h>
+
+#include "app/app_error.h"
+#include "win32/encoding.h"
+
+namespace celdana::win32 {
+
+std::string SystemErrorMessage(DWORD code) {
+    wchar_t* buffer = nullptr;
+    const DWORD n = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    std::wstring text = n && buffer ? std::wstring(buffer, n) : L"Error " + std::to_wstring(code);
+    if (buffer) LocalFree(buffer);
+    while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' '))
+        text.pop_back();
+    return FromWide(text);
+}
+
+void ResourceSoundPlayer::Play(const std::string& name, SoundMode mode) {
+    const std::string trace =
+        "Celdana sonido: " + name + (mode == SoundMode::Sync ? " sync" : " async");
+    OutputDebugStringA(trace.c_str());
+    const DWORD flags = SND_RESOURCE | SND_NODEFAULT | (mode == SoundMode::Sync ? SND_SYNC : SND_ASYNC);
+    // No audio device or a missing resource: the program goes on silently.
+    PlaySoundW(ToWide(name).c_str(), module_, flags);
+}
+
+std::string TopLevelWindow::Caption() const {
+    const int length = GetWindowTextLengthW(hwnd_);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const int copied = GetWindowTextW(hwnd_, text.data(), length + 1);
+    return FromWide(text.data(), copied);
+}
+
+void TopLevelWindow::SetCaption(const std::string& caption) {
+    SetWindowTextW(hwnd_, ToWide(caption).c_str());
+}
+
+void TopLevelWindow::Close() { PostMessageW(hwnd_, WM_CLOSE, 0, 0); }
+
+class WinMenu::WinMenuItem : public MenuItem {
+public:
+    WinMenuItem(HMENU bar, int id, std::string shortcut)
+        : bar_(bar), id_(id), shortcut_(std::move(shortcut)) {}
+
+    std::string Caption() const override {
+        std::wstring text(256, L'\0');
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_STRING;
+        info.dwTypeData = text.data();
+        info.cch = static_cast<UINT>(text.size());
+        if (!GetMenuItemInfoW(bar_, id_, FALSE, &info)) return {};
+        std::string caption = FromWide(text.c_str(), static_cast<int>(info.cch));
+        return caption.substr(0, caption.find('\t'));
+    }
+    void SetCaption(const std::string& caption) override {
+        std::wstring text = ToWide(shortcut_.empty() ? caption : caption + "\t" + shortcut_);
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_STRING;
+        info.dwTypeData = text.data();
+        SetMenuItemInfoW(bar_, id_, FALSE, &info);
+    }
+    bool Checked() const override { return (GetMenuState(bar_, id_, MF_BYCOMMAND) & MF_CHECKED) != 0; }
+    void SetChecked(bool checked) override {
+        CheckMenuItem(bar_, id_, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+    }
+    bool Enabled() const override {
+        return (GetMenuState(bar_, id_, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) == 0;
+    }
+    void SetEnabled(bool enabled) override {
+        EnableMenuItem(bar_, id_, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+    }
+    // Windows menus cannot hide an item; the state is kept for the behaviour.
+    bool Visible() const override { return visible_; }
+    void SetVisible(bool visible) override { visible_ = visible; }
+
+private:
+    HMENU bar_;
+    int id_;
+    std::string shortcut_;
+    bool visible_ = true;
+};
+
+WinMenu::WinMenu(HMENU bar, std::map<int, std::string> shortcutTexts)
+    : bar_(bar), shortcuts_(std::move(shortcutTexts)) {}
+
+WinMenu::~WinMenu() = default;
+
+MenuItem& WinMenu::Item(int id) {
+    auto& item = items_[id];
+    if (!item) item = std::make_unique<WinMenuItem>(bar_, id, shortcuts_[id]);
+    return *item;
+}
+
+void WindowTimer::Start(int intervalMs, std::function<void()> onTick) {
+    onTick_ = std::move(onTick);
+    running_ = SetTimer(hwnd_, id_, static_cast<UINT>(intervalMs), nullptr) != 0;
+}
+
+void WindowTimer::Stop() {
+    if (running_) KillTimer(hwnd_, id_);
+    running_ = false;
+}
+
+Answer MessageBoxPrompts::ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) {
+    return static_cast<Answer>(
+        MessageBoxW(owner_, ToWide(text).c_str(), ToWide(caption).c_str(), flags));
+}
+
+void MessageBoxPrompts::ShowError(const std::string& message) {
+    MessageBoxW(owner_, ToWide(message).c_str(), L"Celdana", MB_OK | MB_ICONSTOP);
+}
+
+void MessageBoxPrompts::Beep(unsigned type) { MessageBeep(type); }
+
+std::string WinSystemInfo::ExePath() const {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (n < path.size()) return FromWide(path.data(), static_cast<int>(n));
+        path.resize(path.size() * 2);
+    }
+}
+
+std::vector<std::string> WinSystemInfo::Arguments() const {
+    int count = 0;
+    wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> args;
+    for (int i = 1; argv && i < count; ++i) args.push_back(FromWide(argv[i]));
+    if (argv) LocalFree(argv);
+    return args;
+}
+
+DriveType WinSystemInfo::DriveTypeOf(const std::string& root) const {
+    switch (GetDriveTypeW(ToWide(root).c_str())) {
+        case DRIVE_NO_ROOT_DIR: return DriveType::NoRootDir;
+        case DRIVE_REMOVABLE: return DriveType::Removable;
+        case DRIVE_FIXED: return DriveType::Fixed;
+        case DRIVE_REMOTE: return DriveType::Remote;
+        case DRIVE_CDROM: return DriveType::CdRom;
+        case DRIVE_RAMDISK: return DriveType::RamDisk;
+        default: return DriveType::Unknown;
+    }
+}
+
+bool WinFileSystem::FileExists(const std::string& path) const {
+    const DWORD attributes = GetFileAttributesW(ToWide(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+namespace {
+
+// Closes a file handle when the scope ends, whatever happens.
+struct FileHandle {
+    HANDLE h;
+    ~FileHandle() {
+        if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+    }
+};
+
+[[noreturn]] void ThrowFileError(const std::string& path) {
+    throw AppError(SystemErrorMessage(GetLastError()) + " (" + path + ")");
+}
+
+}  // namespace
+
+std::optional<std::string> WinFileSystem::ReadFile(const std::string& path) const {
+    FileHandle file{CreateFileW(ToWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)};
+    if (file.h == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return std::nullopt;
+        ThrowFileError(path);
+    }
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file.h, &size)) ThrowFileError(path);
+    std::string data(static_cast<std::size_t>(size.QuadPart), '\0');
+    std::size_t done = 0;
+    while (done < data.size()) {
+        DWORD got = 0;
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(data.size() - done, 1u << 30));
+        if (!::ReadFile(file.h, data.data() + done, chunk, &got, nullptr)) ThrowFileError(path);
+        if (got == 0) break;
+        done += got;
+    }
+    data.resize(done);
+    return data;
+}
+
+// Writes beside the target and then replaces it, so that a failed write
+// (full disk, lost network) never leaves a truncated file behind.
+void WinFileSystem::WriteFile(const std::string& path, const std::string& data) {
+    const std::wstring target = ToWide(path);
+    const std::wstring temporary = target + L".celdana-tmp";
+    {
+        FileHandle file{CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr)};
+        if (file.h == INVALID_HANDLE_VALUE) ThrowFileError(path);
+        std::size_t done = 0;
+        while (done < data.size()) {
+            DWORD wrote = 0;
+            const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(data.size() - done, 1u << 30));
+            if (!::WriteFile(file.h, data.data() + done, chunk, &wrote, nullptr) ||
+                (wrote == 0 && chunk != 0)) {
+                const DWORD error = GetLastError();
+                CloseHandle(file.h);
+                file.h = INVALID_HANDLE_VALUE;
+                DeleteFileW(temporary.c_str());
+                SetLastError(error);
+                ThrowFileError(path);
+            }
+            done += wrote;
+        }
+    }
+    if (!MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const DWORD error = GetLastError();
+        DeleteFileW(temporary.c_str());
+        SetLastError(error);
+        ThrowFileError(path);
+    }
+}
+
+}  // namespace celdana::win32

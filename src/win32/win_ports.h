@@ -1,0 +1,100 @@
+#pragma once
+#include <windows.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/ports/menu.h"
+#include "app/ports/prompts.h"
+#include "app/ports/sound_player.h"
+#include "app/ports/system.h"
+#include "app/ports/timer.h"
+#include "app/ports/window.h"
+
+namespace celdana::win32 {
+
+// The message of a Windows error code, in the system's language.
+std::string SystemErrorMessage(DWORD code);
+
+// Plays WAVE resources of the executable and traces each one to the debugger
+// output ("Celdana sonido: NAME sync"), so that a test run can follow them.
+class ResourceSoundPlayer : public SoundPlayer {
+public:
+    explicit ResourceSoundPlayer(HINSTANCE module) : module_(module) {}
+    void Play(const std::string& name, SoundMode mode) override;
+
+private:
+    HINSTANCE module_;
+};
+
+class TopLevelWindow : public Window {
+public:
+    explicit TopLevelWindow(HWND hwnd) : hwnd_(hwnd) {}
+    std::string Caption() const override;
+    void SetCaption(const std::string& caption) override;
+    void Close() override;
+
+private:
+    HWND hwnd_;
+};
+
+// Items of an HMENU, addressed by command id. Captions carry the shortcut's
+// text after a tab, as Windows menus show it.
+class WinMenu : public Menu {
+public:
+    WinMenu(HMENU bar, std::map<int, std::string> shortcutTexts);
+    ~WinMenu() override;
+    MenuItem& Item(int id) override;
+
+private:
+    class WinMenuItem;
+    HMENU bar_;
+    std::map<int, std::string> shortcuts_;
+    std::map<int, std::unique_ptr<WinMenuItem>> items_;
+};
+
+// A WM_TIMER timer of a window; the window procedure calls Fire.
+class WindowTimer : public Timer {
+public:
+    WindowTimer(HWND hwnd, UINT_PTR id) : hwnd_(hwnd), id_(id) {}
+    ~WindowTimer() override { Stop(); }
+    void Start(int intervalMs, std::function<void()> onTick) override;
+    void Stop() override;
+    bool Running() const override { return running_; }
+    void Fire() { if (running_ && onTick_) onTick_(); }
+    UINT_PTR Id() const { return id_; }
+
+private:
+    HWND hwnd_;
+    UINT_PTR id_;
+    bool running_ = false;
+    std::function<void()> onTick_;
+};
+
+class MessageBoxPrompts : public Prompts {
+public:
+    explicit MessageBoxPrompts(HWND owner) : owner_(owner) {}
+    Answer ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
+    void ShowError(const std::string& message) override;
+    void Beep(unsigned type) override;
+
+private:
+    HWND owner_;
+};
+
+class WinSystemInfo : public SystemInfo {
+public:
+    std::string ExePath() const override;
+    std::vector<std::string> Arguments() const override;
+    DriveType DriveTypeOf(const std::string& root) const override;
+};
+
+class WinFileSystem : public FileSystem {
+public:
+    bool FileExists(const std::string& path) const override;
+    std::optional<std::string> ReadFile(const std::string& path) const override;
+    void WriteFile(const std::string& path, const std::string& data) override;
+};
+
+}  // namespace celdana::win32

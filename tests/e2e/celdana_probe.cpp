@@ -1,0 +1,87 @@
+// A console tool for the end-to-end tests: finds the running Celdana window
+// and reads or closes it from outside the process, as a user's tools would.
+//   celdana_probe wait CAPTION [MS]   waits for a main window with that caption
+//   celdana_probe caption             prints the main window's caption
+//   celdana_probe text                prints the document (Windows-1252 bytes)
+//   celdana_probe caret               prints the caret position
+//   celdana_probe close               asks the main window to close
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+HWND FindMain() { return FindWindowW(L"TForm1", nullptr); }
+
+HWND FindDocument(HWND main) { return GetDlgItem(main, 1001); }
+
+std::wstring TextOf(HWND hwnd) {
+    const LRESULT length = SendMessageW(hwnd, WM_GETTEXTLENGTH, 0, 0);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const LRESULT copied = SendMessageW(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(copied));
+    return text;
+}
+
+std::string ToCp1252(const std::wstring& text) {
+    if (text.empty()) return {};
+    const int n = WideCharToMultiByte(1252, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                                      nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(1252, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
+    return out;
+}
+
+void Write(const std::string& bytes) {
+    // Binary mode: the document's CR LF must reach the test unchanged.
+    _setmode(_fileno(stdout), _O_BINARY);
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: celdana_probe wait|caption|text|caret|close ...\n");
+        return 2;
+    }
+    const std::wstring command = argv[1];
+    if (command == L"wait") {
+        const std::wstring caption = argc > 2 ? argv[2] : L"";
+        const DWORD timeout = argc > 3 ? static_cast<DWORD>(std::wcstoul(argv[3], nullptr, 10)) : 20000;
+        const ULONGLONG end = GetTickCount64() + timeout;
+        do {
+            HWND main = FindMain();
+            if (main && IsWindowVisible(main) && (caption.empty() || TextOf(main) == caption)) return 0;
+            Sleep(50);
+        } while (GetTickCount64() < end);
+        std::fprintf(stderr, "no Celdana window with that caption\n");
+        return 1;
+    }
+    HWND main = FindMain();
+    if (!main) {
+        std::fprintf(stderr, "Celdana is not running\n");
+        return 1;
+    }
+    if (command == L"caption") {
+        Write(ToCp1252(TextOf(main)) + "\n");
+    } else if (command == L"text") {
+        Write(ToCp1252(TextOf(FindDocument(main))));
+    } else if (command == L"caret") {
+        DWORD start = 0, end = 0;
+        SendMessageW(FindDocument(main), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
+        Write(std::to_string(start) + "\n");
+    } else if (command == L"close") {
+        PostMessageW(main, WM_CLOSE, 0, 0);
+    } else {
+        std::fprintf(stderr, "unknown command\n");
+        return 2;
+    }
+    return 0;
+}

@@ -1,0 +1,65 @@
+#include "fakes/fake_ports.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "app/app_error.h"
+
+namespace celdana {
+
+std::ostream& operator<<(std::ostream& out, const PlayedSound& sound) {
+    return out << sound.name << (sound.mode == SoundMode::Sync ? " (sync)" : " (async)");
+}
+
+std::vector<std::string> FakeSoundPlayer::Names() const {
+    std::vector<std::string> names;
+    for (const auto& sound : played) names.push_back(sound.name);
+    return names;
+}
+
+void FakeTimer::Start(int intervalMs, std::function<void()> onTick) {
+    interval = intervalMs;
+    handler = std::move(onTick);
+    running = true;
+}
+
+void FakeTimer::Tick() {
+    if (running && handler) handler();
+}
+
+Answer FakePrompts::ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) {
+    boxes.push_back({text, caption, flags});
+    if (!answers.empty()) {
+        const Answer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    if ((flags & 0x0F) == box::Ok) return Answer::Ok;
+    throw std::logic_error("unscripted question: " + text);
+}
+
+DriveType FakeSystemInfo::DriveTypeOf(const std::string& root) const {
+    const auto it = driveTypes.find(root);
+    return it == driveTypes.end() ? DriveType::Fixed : it->second;
+}
+
+bool FakeFileSystem::NoCase::operator()(const std::string& a, const std::string& b) const {
+    auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) {
+        return lower(static_cast<unsigned char>(x)) < lower(static_cast<unsigned char>(y));
+    });
+}
+
+std::optional<std::string> FakeFileSystem::ReadFile(const std::string& path) const {
+    const auto it = files.find(path);
+    if (it == files.end()) return std::nullopt;
+    return it->second;
+}
+
+void FakeFileSystem::WriteFile(const std::string& path, const std::string& data) {
+    if (failingPaths.count(path)) throw AppError("Acceso denegado.");
+    files[path] = data;
+}
+
+}  // namespace celdana

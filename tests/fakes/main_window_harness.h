@@ -1,0 +1,49 @@
+// The main window wired to fakes, with its menu as the menu table starts it
+// and a key driver on Memo1.
+#pragma once
+
+#include "app/main_window.h"
+#include "app/menu_table.h"
+#include "fakes/fake_ports.h"
+#include "fakes/fake_text_area.h"
+
+namespace celdana {
+
+struct MainWindowHarness {
+    MainWindowHarness() {
+        for (const MenuEntry& entry : MainMenuTable()) {
+            FakeMenuItem& item = menu.Item(entry.id);
+            item.caption = entry.caption;
+            item.checked = entry.startsChecked;
+            item.enabled = entry.startsEnabled;
+        }
+        // Memo2, the help, starts hidden, disabled and read-only.
+        memo2.SetVisible(false);
+        memo2.SetEnabled(false);
+        memo2.SetReadOnly(true);
+    }
+    MainWindowHarness(const MainWindowHarness&) = delete;
+    MainWindowHarness& operator=(const MainWindowHarness&) = delete;
+
+    void SetSound(bool on) { menu.Item(Sound1).checked = on; }
+    void SetBraille(bool on) { menu.Item(Celdana1).checked = on; }
+    void Ticks(int count) {
+        for (int i = 0; i < count; ++i) form.Repetir1();
+    }
+
+    FakeWindow window;
+    FakeTextArea memo1;
+    FakeTextArea memo2;
+    FakeMenu menu;
+    FakeTimer timer;
+    FakeSoundPlayer sounds;
+    FakePrompts prompts;
+    FakeSystemInfo system;
+    FakeFileSystem files;
+    TForm1 form{MainWindowPorts{window, memo1, memo2, menu, timer, sounds, prompts, system, files}};
+    KeyDriver keys{memo1, KeyHandlers{[this](std::uint16_t& k, ShiftState s) { form.Memo1KeyDown(k, s); },
+                                      [this](char& k) { form.Memo1KeyPress(k); },
+                                      [this](std::uint16_t& k, ShiftState s) { form.Memo1KeyUp(k, s); }}};
+};
+
+}  // namespace celdana

@@ -1,0 +1,127 @@
+// The EDIT adapter: the text it reports always matches the control, edits
+// are minimal and undoable, and Windows-1252 text survives the round trip.
+#include "win32/edit_text_area.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "win32/encoding.h"
+#include "win32_test_support.h"
+
+namespace celdana::win32 {
+namespace {
+
+using testing::EditHost;
+
+std::string ControlText(HWND edit) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
+    return FromWide(text);
+}
+
+TEST(EditTextArea, Windows1252TextRoundTrips) {
+    EditHost host;
+    EditTextArea area(host.Edit());
+    const std::string text = "\xBFQu\xE9 tal? \xF1\xD1\xFC \x80 \x93" "comillas\x94\r\nfin";
+    area.SetText(text);
+    EXPECT_EQ(area.Text(), text);
+    EXPECT_EQ(ControlText(host.Edit()), text);
+}
+
+TEST(EditTextArea, ReplaceSelectionEditsOnlyTheRangeAndIsUndoable) {
+    EditHost host;
+    EditTextArea area(host.Edit());
+    area.SetText("hola mundo");
+    area.SetReadOnly(true);  // programmatic edits still apply, as the braille keyboard needs
+    area.SetSelStart(4);
+    area.ReplaceSelection(" gran");
+    EXPECT_EQ(area.Text(), "hola gran mundo");
+    EXPECT_EQ(ControlText(host.Edit()), "hola gran mundo");
+    EXPECT_EQ(area.SelStart(), 9);
+    EXPECT_TRUE(area.Modified());
+
+    area.SetSelStart(0);
+    area.SetSelLength(4);
+    EXPECT_EQ(area.SelLength(), 4);
+    area.ReplaceSelection("adi\xF3s");
+    EXPECT_EQ(area.Text(), "adi\xF3s gran mundo");
+
+    area.Undo();  // one step back, although read-only
+    EXPECT_EQ(area.Text(), "hola gran mundo");
+    EXPECT_TRUE(area.ReadOnly());
+
+    // Adjacent insertions stay separate steps: Undo takes back only the last.
+    area.SetSelStart(area.TextLength());
+    area.ReplaceSelection("s");
+    area.ReplaceSelection("!");
+    area.Undo();
+    EXPECT_EQ(area.Text(), "hola gran mundos");
+}
+
+TEST(EditTextArea, LinesAreCountedAsTheControlListsThem) {
+    EditHost host;
+    EditTextArea area(host.Edit());
+    area.SetText("abc\r\n\r\nde");
+    EXPECT_EQ(area.LineCount(), 3);
+    EXPECT_EQ(area.LineLength(0), 3);
+    EXPECT_EQ(area.LineLength(1), 0);
+    EXPECT_EQ(area.LineLength(2), 2);
+}
+
+TEST(EditTextArea, HoldsMoreThanTheDefaultLimit) {
+    EditHost host;
+    EditTextArea area(host.Edit());
+    // 1 MB of 64-character lines, far past the EDIT's default 32 K.
+    std::string line(62, 'x');
+    line += "\r\n";
+    std::string big;
+    while (big.size() < (1u << 20)) big += line;
+    area.SetText(big);
+    area.SetSelStart(static_cast<int>(big.size()));
+    area.ReplaceSelection("y");
+    EXPECT_EQ(GetWindowTextLengthW(host.Edit()), static_cast<int>(big.size()) + 1);
+    EXPECT_EQ(area.TextLength(), static_cast<int>(big.size()) + 1);
+}
+
+TEST(EditTextArea, TypingIntoTheControlIsSeenByTheNextRead) {
+    EditHost host;
+    EditTextArea area(host.Edit());
+    area.SetText("ab");
+    area.SetSelStart(2);
+    EXPECT_EQ(area.Text(), "ab");  // cached
+    testing::FocusOn(host.Window(), host.Edit());
+    for (std::uint16_t key : {std::uint16_t('C'), std::uint16_t(VK_BACK), std::uint16_t('D')}) {
+        testing::SendKey(key, true);
+        testing::SendKey(key, false);
+    }
+    testing::Pump();
+    EXPECT_EQ(area.Text(), "abd");
+    SendMessageW(host.Edit(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"otro"));
+    EXPECT_EQ(area.Text(), "otro");
+}
+
+TEST(EditTextArea, KeyHandlersSeeEveryKeyAndCanSwallowIt) {
+    EditHost host;
+    EditTextArea area(host.Edit());
+    std::string seen;
+    area.SetKeyHandlers({
+        [&](std::uint16_t& key, ShiftState) { seen += "d" + std::to_string(key) + " "; },
+        [&](char& key) {
+            seen += std::string("c") + key + " ";
+            if (key == 'x') key = 0;
+        },
+        [&](std::uint16_t& key, ShiftState) { seen += "u" + std::to_string(key) + " "; },
+    });
+    testing::FocusOn(host.Window(), host.Edit());
+    for (std::uint16_t key : {std::uint16_t('A'), std::uint16_t('X')}) {
+        testing::SendKey(key, true);
+        testing::SendKey(key, false);
+    }
+    testing::Pump();
+    EXPECT_EQ(seen, "d65 ca u65 d88 cx u88 ");
+    EXPECT_EQ(area.Text(), "a");
+}
+
+}  // namespace
+}  // namespace celdana::win32

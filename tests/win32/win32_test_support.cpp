@@ -1,0 +1,61 @@
+#include "win32_test_support.h"
+
+namespace celdana::win32::testing {
+
+void Pump(HACCEL accelerators, HWND acceleratorWindow, int quietMs) {
+    ULONGLONG lastMessage = GetTickCount64();
+    while (GetTickCount64() - lastMessage < static_cast<ULONGLONG>(quietMs)) {
+        MSG msg;
+        if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            Sleep(1);
+            continue;
+        }
+        lastMessage = GetTickCount64();
+        if (accelerators && TranslateAcceleratorW(acceleratorWindow, accelerators, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+void FocusOn(HWND topLevel, HWND focus) {
+    ShowWindow(topLevel, SW_SHOW);
+    SetForegroundWindow(topLevel);
+    SetActiveWindow(topLevel);
+    SetFocus(focus);
+    Pump();
+}
+
+void SendKey(std::uint16_t vk, bool down) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+    SendInput(1, &input, sizeof input);
+}
+
+namespace {
+
+LRESULT CALLBACK HostProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) { return DefWindowProcW(hwnd, msg, wp, lp); }
+
+}  // namespace
+
+EditHost::EditHost() {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = HostProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"CeldanaTestHost";
+    RegisterClassW(&wc);
+    top_ = CreateWindowExW(0, L"CeldanaTestHost", L"host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 700, 500,
+                           nullptr, nullptr, wc.hInstance, nullptr);
+    edit_ = CreateWindowExW(0, L"EDIT", L"",
+                            WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
+                            5, 5, 590, 400, top_, nullptr, wc.hInstance, nullptr);
+}
+
+EditHost::~EditHost() {
+    DestroyWindow(top_);
+    Pump(nullptr, nullptr, 5);
+}
+
+}  // namespace celdana::win32::testing
