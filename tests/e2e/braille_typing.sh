@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# A user types a Spanish sentence by chords on the real program: X key events
+# press and release the dot keys as overlapping chords; the text is read back
+# from the running window and the sounds from the program's trace.
+source "$(dirname "$0")/e2e_lib.sh"
+
+# One chord: the keys go down in order and come up in the release order.
+chord() {
+  local down=$1 up=${2:-$1} args=() k
+  for k in $down; do args+=(keydown "$k"); done
+  for k in $up; do args+=(keyup "$k"); done
+  xdotool "${args[@]}"
+}
+
+start_celdana
+probe wait "texto.txt - Celdana" 30000 || fail "the main window did not appear"
+sleep 0.5
+
+chord "d l"                      # ? at the start of the text: inverted
+chord "j l"                      # capital sign
+chord "d s j k" "k j s d"        # t -> T, released in reverse order
+chord "d j"                      # i
+chord "f k" "k f"                # e
+chord "f s j k"                  # n
+chord "f k"                      # e
+chord "d s j"                    # s
+chord "space"                    # blank
+chord "s j k l"                  # number sign
+chord "f j" "j f"                # c -> 3
+chord "space"
+chord "f d j k"                  # g
+chord "f"                        # a
+chord "d s j k"                  # t
+chord "f s k"                    # o
+chord "d s j"                    # s
+chord "d l"                      # ? after a letter
+sleep 0.5
+
+expected=$(printf '\xbfTienes 3 gatos?')
+actual=$(probe text)
+[ "$actual" = "$expected" ] || fail "typed text is '$(printf '%s' "$actual" | od -c | head -3)'"
+[ "$(probe caret)" = "16" ] || fail "caret is $(probe caret), not after the text"
+
+played=$(sounds_played)
+first=$(printf '%s\n' "$played" | head -1)
+[ "$first" = "Ponpapel async" ] || fail "start-up sound is '$first'"
+presses=$(printf '%s\n' "$played" | grep -c '^Let_p async$' || true)
+letters=$(printf '%s\n' "$played" | grep -c '^Let_s async$' || true)
+# Signs type nothing and sound nothing; every typed character sounds Let_s.
+[ "$letters" -eq 16 ] || fail "Let_s played $letters times, not 16"
+[ "$presses" -ge 18 ] || fail "Let_p played $presses times for 18 chords"
+
+probe close
+wait_exit 20 || fail "the program did not end after closing"
+last=$(sounds_played | tail -1)
+[ "$last" = "Qpapel sync" ] || fail "closing sound is '$last'"
+echo "PASS: typed '$expected' by chords with their sounds"
