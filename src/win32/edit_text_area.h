@@ -2,21 +2,13 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "app/keys.h"
+#include "app/ports/key_handlers.h"
 #include "app/ports/text_area.h"
 
 namespace celdana::win32 {
-
-// Key events of the control, decoded; a handler sets the key to 0 to keep
-// the control from acting on it.
-struct EditKeyHandlers {
-    std::function<void(std::uint16_t&, ShiftState)> keyDown;
-    std::function<void(char&)> keyPress;
-    std::function<void(std::uint16_t&, ShiftState)> keyUp;
-};
 
 // The held modifiers, as the key handlers see them.
 ShiftState CurrentShiftState();
@@ -28,7 +20,7 @@ ShiftState CurrentShiftState();
 class EditTextArea : public TextArea {
 public:
     explicit EditTextArea(HWND edit);
-    void SetKeyHandlers(EditKeyHandlers handlers) { keys_ = std::move(handlers); }
+    void SetKeyHandlers(KeyHandlers handlers) { keys_ = std::move(handlers); }
     ~EditTextArea() override;
     EditTextArea(const EditTextArea&) = delete;
     EditTextArea& operator=(const EditTextArea&) = delete;
@@ -71,7 +63,7 @@ private:
 
     HWND edit_;
     WNDPROC original_ = nullptr;
-    EditKeyHandlers keys_;
+    KeyHandlers keys_;
     HFONT font_ = nullptr;
     std::string fontName_ = "Courier New";
     int fontSize_ = 13;

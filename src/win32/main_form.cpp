@@ -50,6 +50,7 @@ MainForm::~MainForm() {
     memo2_.reset();
     if (hwnd_ && IsWindow(hwnd_)) DestroyWindow(hwnd_);
     if (accelerators_) DestroyAcceleratorTable(accelerators_);
+    if (richEditLibrary_) FreeLibrary(richEditLibrary_);
 }
 
 template <typename F>
@@ -100,6 +101,12 @@ void MainForm::CreateControls() {
     memo2_ = std::make_unique<EditTextArea>(help);
     memo2_->SetReadOnly(true);
     memo2_->SetEnabled(false);
+
+    // EditorRTF: a hidden rich-text control, wrapping words, that turns RTF
+    // documents into plain text.
+    if (!richEditLibrary_) richEditLibrary_ = LoadLibraryW(L"Msftedit.dll");
+    editorRtf_ = CreateWindowExW(0, L"RICHEDIT50W", L"", WS_CHILD | ES_MULTILINE, 5, 5, 590, 400, hwnd_,
+                                 nullptr, instance_, nullptr);
 }
 
 void MainForm::BuildMenu() {

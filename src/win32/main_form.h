@@ -35,6 +35,7 @@ public:
     HACCEL Accelerators() const { return accelerators_; }
     TForm1& Form() { return *form_; }
     EditTextArea& Memo1() { return *memo1_; }
+    HWND EditorRtf() const { return editorRtf_; }
 
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 
@@ -50,6 +51,8 @@ private:
     HWND hwnd_ = nullptr;
     HMENU menuBar_ = nullptr;
     HACCEL accelerators_ = nullptr;
+    HMODULE richEditLibrary_ = nullptr;
+    HWND editorRtf_ = nullptr;
     std::unique_ptr<EditTextArea> memo1_;
     std::unique_ptr<EditTextArea> memo2_;
     std::unique_ptr<TopLevelWindow> window_;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/keys.h"
+#include "app/ports/key_handlers.h"
 #include "app/ports/text_area.h"
 
 namespace celdana {
@@ -93,13 +94,6 @@ private:
     bool canUndo_ = false;
     std::string undoText_;
     int undoCaret_ = 0;
-};
-
-// The three key events of a text area's owner, as the platform raises them.
-struct KeyHandlers {
-    std::function<void(std::uint16_t&, ShiftState)> keyDown;
-    std::function<void(char&)> keyPress;
-    std::function<void(std::uint16_t&, ShiftState)> keyUp;
 };
 
 // Delivers keys to a handler set and its text area in the platform's order:
