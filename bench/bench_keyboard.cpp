@@ -5,6 +5,8 @@
 // win32_latency.cpp.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -18,18 +20,26 @@ namespace {
 using celdana::bench::kMegabyte;
 using celdana::bench::LinesDocument;
 
-enum class Caret { End, Middle };
+enum class Caret { Start, Middle, End };
+
+int CaretIn(const std::string& documento, Caret where) {
+    switch (where) {
+        case Caret::Start: return 0;
+        case Caret::Middle: return static_cast<int>(documento.size() / 2);
+        case Caret::End: break;
+    }
+    return static_cast<int>(documento.size());
+}
 
 // Every this many chords the document is loaded again, outside the timing,
 // so that it keeps its size and the caret its place.
 constexpr std::int64_t kChordsPerLoad = 256;
 
-// One chord (F and J down, then F and J up: a "c") through key-down,
+// One whole chord (F and J down, then F and J up: a "c") through key-down,
 // character and key-up handlers, on a document of state.range(0) bytes.
 void BM_AcordeFJ(benchmark::State& state, Caret where) {
     const std::string documento = LinesDocument(static_cast<std::size_t>(state.range(0)));
-    const int caret = where == Caret::End ? static_cast<int>(documento.size())
-                                          : static_cast<int>(documento.size() / 2);
+    const int caret = CaretIn(documento, where);
     celdana::MainWindowHarness h;
     h.form.FormCreate();
     h.memo1.Load(documento, caret);
@@ -51,6 +61,56 @@ BENCHMARK_CAPTURE(BM_AcordeFJ, caret_al_final, Caret::End)
 BENCHMARK_CAPTURE(BM_AcordeFJ, caret_en_medio, Caret::Middle)
     ->Arg(static_cast<std::int64_t>(kMegabyte))
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AcordeFJ, caret_al_principio, Caret::Start)
+    ->Arg(static_cast<std::int64_t>(kMegabyte))
+    ->Unit(benchmark::kMicrosecond);
+
+// Only the commit: the key-up of J that completes the chord (the cell is
+// looked up, the text updated, the caret placed). The keys before it run
+// untimed, so this is the part win32_latency.cpp times under Wine.
+void BM_SoltarUltimaTecla(benchmark::State& state, Caret where) {
+    const std::string documento = LinesDocument(static_cast<std::size_t>(state.range(0)));
+    const int caret = CaretIn(documento, where);
+    celdana::MainWindowHarness h;
+    h.form.FormCreate();
+    h.memo1.Load(documento, caret);
+    for (auto _ : state) {
+        h.memo1.Load(documento, caret);
+        h.keys.Press('F');
+        h.keys.Press('J');
+        h.keys.Release('F');
+        const auto start = std::chrono::steady_clock::now();
+        h.keys.Release('J');
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    if (h.memo1.Text().size() != documento.size() + 1) state.SkipWithError("the chord typed nothing");
+}
+BENCHMARK_CAPTURE(BM_SoltarUltimaTecla, caret_al_final, Caret::End)
+    ->Arg(0)
+    ->Arg(static_cast<std::int64_t>(kMegabyte))
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SoltarUltimaTecla, caret_en_medio, Caret::Middle)
+    ->Arg(static_cast<std::int64_t>(kMegabyte))
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The line of the caret found by counting the line breaks before it in the
+// text the handlers already hold: one pass over at most the whole text,
+// instead of a request per line to the text area (the way the key-down
+// handler finds it, whose requests each walk the lines before the one asked
+// for). A candidate replacement, measured here only.
+void BM_LineaPorSaltos(benchmark::State& state) {
+    const std::string documento = LinesDocument(kMegabyte);
+    const int caret = static_cast<int>(documento.size());
+    for (auto _ : state) {
+        const auto* p = documento.data();
+        const auto n = static_cast<int>(std::count(p, p + caret, '\n'));
+        benchmark::DoNotOptimize(n);
+    }
+}
+BENCHMARK(BM_LineaPorSaltos)->Unit(benchmark::kMicrosecond);
 
 // ReplaceTextMinimally on a 1 MB document, alternating between the document
 // and the document with one character inserted at the given place, so that

@@ -32,11 +32,14 @@ build_native() {
   cmake --build "$CELDANA_BUILD/native" -j"$(nproc)"
 }
 
+# Builds the Windows tree; with arguments, only those targets.
 build_win64() {
   log "building the Windows tree"
   cmake -S "$CELDANA_ROOT" -B "$CELDANA_BUILD/win64" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$CELDANA_ROOT/cmake/mingw-w64.cmake" >/dev/null
-  cmake --build "$CELDANA_BUILD/win64" -j"$(nproc)"
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
+  cmake --build "$CELDANA_BUILD/win64" -j"$(nproc)" "${targets[@]}"
 }
 
 wine_run() {

@@ -176,6 +176,16 @@ LRESULT MainForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
                 return 0;
             }
             break;
+        case WM_CTLCOLORSTATIC:
+            // A read-only EDIT asks for the static colours and would turn
+            // grey; the document keeps its usual colours in braille mode.
+            if (reinterpret_cast<HWND>(lp) == memo1_->Handle() || reinterpret_cast<HWND>(lp) == memo2_->Handle()) {
+                HDC dc = reinterpret_cast<HDC>(wp);
+                SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+                SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+                return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+            }
+            break;
         case WM_SETFOCUS:
             if (memo1_->Visible()) memo1_->SetFocus();
             else memo2_->SetFocus();

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# With the braille keyboard off (as stored in the settings) the real program
+# types like a typewriter, with its key, space, carriage and paper sounds.
+source "$(dirname "$0")/e2e_lib.sh"
+
+printf '[Celdana]\r\nCeldana=0\r\nSonido=1\r\n' >"$E2E_DIR/celdana.ini"
+start_celdana
+probe wait "texto.txt - Celdana" 30000 || fail "the main window did not appear"
+sleep 0.5
+
+xdotool type --delay 60 "Hola mundo"
+xdotool key Return
+sleep 0.5
+
+expected=$(printf 'Hola mundo\r\n')
+actual=$(probe text)
+[ "$actual" = "$expected" ] || fail "typed text is '$(printf '%s' "$actual" | od -c | head -3)'"
+
+played=$(sounds_played)
+[ "$(printf '%s\n' "$played" | head -1)" = "me_Ponp async" ] || fail "no typewriter paper at start-up"
+keys=$(printf '%s\n' "$played" | grep -c '^ME_T_P async$' || true)
+spaces=$(printf '%s\n' "$played" | grep -c '^ME_E_P async$' || true)
+[ "$keys" -eq 9 ] || fail "ME_T_P played $keys times for 9 letters"
+[ "$spaces" -eq 1 ] || fail "ME_E_P played $spaces times for 1 space"
+printf '%s\n' "$played" | grep -q '^ME_carro async$' || fail "Enter did not return the carriage"
+if printf '%s\n' "$played" | grep -qE '^(Let_p|Let_s|Bajo|Alto) '; then fail "braille sounds in typewriter mode"; fi
+
+probe close
+wait_exit 20 || fail "the program did not end after closing"
+[ "$(sounds_played | tail -1)" = "me_Qpap sync" ] || fail "closing did not take the typewriter paper out"
+grep -q 'Celdana=0' "$E2E_DIR/celdana.ini" || fail "the mode was not written back to the settings"
+echo "PASS: typewriter mode types with its sounds"
