@@ -29,12 +29,8 @@ void TForm1::FormCreate() {
         case DriveType::Unknown:
         case DriveType::NoRootDir:
         case DriveType::Removable:
-        case DriveType::Fixed:
-            CarpetaDeTrabajo_ = IncludeTrailingPathDelimiter(ExtractFilePath(exe));
-            break;
-        default:
-            CarpetaDeTrabajo_ = "c:\\temp\\";
-            break;
+        case DriveType::Fixed: CarpetaDeTrabajo_ = IncludeTrailingPathDelimiter(ExtractFilePath(exe)); break;
+        default: CarpetaDeTrabajo_ = "c:\\temp\\"; break;
     }
 
     ImpresoraConfigurada_ = false;
@@ -96,9 +92,7 @@ void TForm1::EscribirConfiguracion() {
     p_.files.WriteFile(ruta, ini.ToText());
 }
 
-void TForm1::ActualizarTitulo() {
-    p_.window.SetCaption(ExtractFileName(OpenDialogFileName_) + " - Celdana");
-}
+void TForm1::ActualizarTitulo() { p_.window.SetCaption(ExtractFileName(OpenDialogFileName_) + " - Celdana"); }
 
 void TForm1::Repetir1() {
     if (++Pulsos_ >= kPulsosMaximo) Pulsos_ = 0;

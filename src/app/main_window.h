@@ -39,7 +39,7 @@ public:
     // Window events.
     void FormCreate();
     bool FormCloseQuery();  // true when the window may close
-    void Repetir1();  // tick of Temporizador, every 50 ms
+    void Repetir1();        // tick of Temporizador, every 50 ms
 
     // Key events of Memo1 (and Memo1KeyPress of Memo2). A handler may set the
     // key to 0 to keep the text area from acting on it.
@@ -100,7 +100,7 @@ public:
 private:
     // Start-up and closing.
     void InstalarFuenteBraille();  // installs the braille font if missing; sets RutaFuente
-    void RevisarAviso();  // the reminder check run by every tick
+    void RevisarAviso();           // the reminder check run by every tick
     void LeerConfiguracion();
     void EscribirConfiguracion();
     void ActualizarTitulo();

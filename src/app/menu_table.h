@@ -59,7 +59,7 @@ struct MenuEntry {
     const char* caption;  // Windows-1252
     Shortcut shortcut;
     void (TForm1::*handler)();  // nullptr for popups and items without one
-    bool autoCheck;  // checks and unchecks itself before its handler runs
+    bool autoCheck;             // checks and unchecks itself before its handler runs
     bool startsChecked;
     bool startsEnabled;
 };

@@ -39,25 +39,65 @@ namespace {
 // Messages after which the control's text is certainly what it was.
 bool LeavesTextAlone(UINT msg, WPARAM wp) {
     switch (msg) {
-        case WM_KEYDOWN:
-            return wp != VK_DELETE && wp != VK_INSERT && wp != VK_BACK;
-        case WM_GETTEXT: case WM_GETTEXTLENGTH: case EM_GETSEL: case EM_SETSEL:
-        case EM_GETLINECOUNT: case EM_LINEINDEX: case EM_LINELENGTH: case EM_LINEFROMCHAR:
-        case EM_GETLINE: case EM_GETMODIFY: case EM_SETMODIFY: case EM_SCROLLCARET:
-        case EM_SETREADONLY: case EM_GETFIRSTVISIBLELINE: case EM_POSFROMCHAR:
-        case EM_CHARFROMPOS: case EM_GETRECT: case EM_GETLIMITTEXT: case EM_SETLIMITTEXT:
-        case WM_SETFONT: case WM_GETFONT: case WM_PAINT: case WM_NCPAINT: case WM_ERASEBKGND:
-        case WM_TIMER: case WM_MOUSEMOVE: case WM_NCMOUSEMOVE: case WM_NCHITTEST:
-        case WM_SETCURSOR: case WM_KEYUP: case WM_SYSKEYDOWN: case WM_SYSKEYUP:
-        case WM_SETFOCUS: case WM_KILLFOCUS: case WM_GETDLGCODE: case WM_COPY: case WM_GETOBJECT:
-        case WM_WINDOWPOSCHANGING: case WM_WINDOWPOSCHANGED: case WM_MOVE: case WM_SIZE:
-        case WM_SHOWWINDOW: case WM_ENABLE: case WM_STYLECHANGING: case WM_STYLECHANGED:
-        case WM_VSCROLL: case WM_HSCROLL: case WM_MOUSEWHEEL: case WM_LBUTTONDOWN:
-        case WM_LBUTTONUP: case WM_LBUTTONDBLCLK: case WM_MOUSEACTIVATE: case WM_CAPTURECHANGED:
-        case WM_IME_SETCONTEXT: case WM_IME_NOTIFY: case WM_NCCALCSIZE: case WM_CONTEXTMENU:
-            return true;
-        default:
-            return false;
+        case WM_KEYDOWN: return wp != VK_DELETE && wp != VK_INSERT && wp != VK_BACK;
+        case WM_GETTEXT:
+        case WM_GETTEXTLENGTH:
+        case EM_GETSEL:
+        case EM_SETSEL:
+        case EM_GETLINECOUNT:
+        case EM_LINEINDEX:
+        case EM_LINELENGTH:
+        case EM_LINEFROMCHAR:
+        case EM_GETLINE:
+        case EM_GETMODIFY:
+        case EM_SETMODIFY:
+        case EM_SCROLLCARET:
+        case EM_SETREADONLY:
+        case EM_GETFIRSTVISIBLELINE:
+        case EM_POSFROMCHAR:
+        case EM_CHARFROMPOS:
+        case EM_GETRECT:
+        case EM_GETLIMITTEXT:
+        case EM_SETLIMITTEXT:
+        case WM_SETFONT:
+        case WM_GETFONT:
+        case WM_PAINT:
+        case WM_NCPAINT:
+        case WM_ERASEBKGND:
+        case WM_TIMER:
+        case WM_MOUSEMOVE:
+        case WM_NCMOUSEMOVE:
+        case WM_NCHITTEST:
+        case WM_SETCURSOR:
+        case WM_KEYUP:
+        case WM_SYSKEYDOWN:
+        case WM_SYSKEYUP:
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+        case WM_GETDLGCODE:
+        case WM_COPY:
+        case WM_GETOBJECT:
+        case WM_WINDOWPOSCHANGING:
+        case WM_WINDOWPOSCHANGED:
+        case WM_MOVE:
+        case WM_SIZE:
+        case WM_SHOWWINDOW:
+        case WM_ENABLE:
+        case WM_STYLECHANGING:
+        case WM_STYLECHANGED:
+        case WM_VSCROLL:
+        case WM_HSCROLL:
+        case WM_MOUSEWHEEL:
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+        case WM_LBUTTONDBLCLK:
+        case WM_MOUSEACTIVATE:
+        case WM_CAPTURECHANGED:
+        case WM_IME_SETCONTEXT:
+        case WM_IME_NOTIFY:
+        case WM_NCCALCSIZE:
+        case WM_CONTEXTMENU: return true;
+        default: return false;
     }
 }
 
@@ -80,7 +120,8 @@ LRESULT EditTextArea::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         char key = narrow.empty() ? '?' : narrow[0];
         keys_.keyPress(key);
         if (key == 0) return 0;
-        wp = static_cast<unsigned char>(key) < 0x80 ? static_cast<WPARAM>(key) : ToWide(std::string(1, key))[0];
+        wp = static_cast<unsigned char>(key) < 0x80 ? static_cast<WPARAM>(key)
+                                                    : ToWide(std::string(1, key))[0];
     }
 
     // A typed character cannot change a read-only control.
@@ -152,9 +193,7 @@ void EditTextArea::ReplaceSelection(const std::string& text) {
         cacheValid_ = false;
 }
 
-int EditTextArea::LineCount() const {
-    return static_cast<int>(SendMessageW(edit_, EM_GETLINECOUNT, 0, 0));
-}
+int EditTextArea::LineCount() const { return static_cast<int>(SendMessageW(edit_, EM_GETLINECOUNT, 0, 0)); }
 
 int EditTextArea::LineLength(int index) const {
     const LRESULT start = SendMessageW(edit_, EM_LINEINDEX, index, 0);
@@ -184,9 +223,9 @@ void EditTextArea::ApplyFont() {
     HDC dc = GetDC(edit_);
     const int height = -MulDiv(fontSize_, GetDeviceCaps(dc, LOGPIXELSY), 72);
     ReleaseDC(edit_, dc);
-    HFONT font = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                             FIXED_PITCH | FF_MODERN, ToWide(fontName_).c_str());
+    HFONT font =
+        CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, ToWide(fontName_).c_str());
     if (!font) return;
     SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     if (font_) DeleteObject(font_);

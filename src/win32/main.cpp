@@ -18,8 +18,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
         }
         return static_cast<int>(msg.wParam);
     } catch (const std::exception& error) {
-        MessageBoxW(nullptr, celdana::win32::ToWide(error.what()).c_str(), L"Celdana",
-                    MB_OK | MB_ICONSTOP);
+        MessageBoxW(nullptr, celdana::win32::ToWide(error.what()).c_str(), L"Celdana", MB_OK | MB_ICONSTOP);
         return 1;
     }
 }

@@ -20,8 +20,8 @@ constexpr int kHeight = 736;
 constexpr UINT_PTR kTimerId = 1;
 
 HWND CreateEdit(HWND parent, HINSTANCE instance, int id, bool visible) {
-    DWORD style = WS_CHILD | WS_VSCROLL | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL |
-                  ES_WANTRETURN;
+    DWORD style =
+        WS_CHILD | WS_VSCROLL | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL | ES_WANTRETURN;
     if (visible) style |= WS_VISIBLE;
     return CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", style, 5, 5, 590, 400, parent,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
@@ -66,8 +66,8 @@ void MainForm::Show(int showCommand) {
     RegisterMainFormClass(instance_);
     const int x = (GetSystemMetrics(SM_CXSCREEN) - kWidth) / 2;
     const int y = (GetSystemMetrics(SM_CYSCREEN) - kHeight) / 2;
-    hwnd_ = CreateWindowExW(0, kClassName, L"Celdana", WS_OVERLAPPEDWINDOW, x, y, kWidth, kHeight,
-                            nullptr, nullptr, instance_, this);
+    hwnd_ = CreateWindowExW(0, kClassName, L"Celdana", WS_OVERLAPPEDWINDOW, x, y, kWidth, kHeight, nullptr,
+                            nullptr, instance_, this);
     if (!hwnd_) throw std::runtime_error(SystemErrorMessage(GetLastError()));
     CreateControls();
     BuildMenu();
@@ -78,16 +78,16 @@ void MainForm::Show(int showCommand) {
     prompts_ = std::make_unique<MessageBoxPrompts>(hwnd_);
     system_ = std::make_unique<WinSystemInfo>();
     files_ = std::make_unique<WinFileSystem>();
-    form_ = std::make_unique<TForm1>(MainWindowPorts{*window_, *memo1_, *memo2_, *menu_, *timer_,
-                                                     *sounds_, *prompts_, *system_, *files_});
+    form_ = std::make_unique<TForm1>(
+        MainWindowPorts{*window_, *memo1_, *memo2_, *menu_, *timer_, *sounds_, *prompts_, *system_, *files_});
     memo1_->SetKeyHandlers({
         [this](std::uint16_t& key, ShiftState s) { Guarded([&] { form_->Memo1KeyDown(key, s); }); },
         [this](char& key) { Guarded([&] { form_->Memo1KeyPress(key); }); },
         [this](std::uint16_t& key, ShiftState s) { Guarded([&] { form_->Memo1KeyUp(key, s); }); },
     });
     // The help text shares the document's key-press handler.
-    memo2_->SetKeyHandlers({nullptr, [this](char& key) { Guarded([&] { form_->Memo1KeyPress(key); }); },
-                            nullptr});
+    memo2_->SetKeyHandlers(
+        {nullptr, [this](char& key) { Guarded([&] { form_->Memo1KeyPress(key); }); }, nullptr});
 
     Guarded([&] { form_->FormCreate(); });
     ShowWindow(hwnd_, showCommand);
@@ -179,7 +179,8 @@ LRESULT MainForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_CTLCOLORSTATIC:
             // A read-only EDIT asks for the static colours and would turn
             // grey; the document keeps its usual colours in braille mode.
-            if (reinterpret_cast<HWND>(lp) == memo1_->Handle() || reinterpret_cast<HWND>(lp) == memo2_->Handle()) {
+            if (reinterpret_cast<HWND>(lp) == memo1_->Handle() ||
+                reinterpret_cast<HWND>(lp) == memo2_->Handle()) {
                 HDC dc = reinterpret_cast<HDC>(wp);
                 SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
                 SetBkColor(dc, GetSysColor(COLOR_WINDOW));
@@ -187,8 +188,10 @@ LRESULT MainForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             }
             break;
         case WM_SETFOCUS:
-            if (memo1_->Visible()) memo1_->SetFocus();
-            else memo2_->SetFocus();
+            if (memo1_->Visible())
+                memo1_->SetFocus();
+            else
+                memo2_->SetFocus();
             return 0;
         case WM_CLOSE: {
             bool canClose = false;
@@ -200,8 +203,7 @@ LRESULT MainForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             timer_->Stop();
             PostQuitMessage(0);
             return 0;
-        default:
-            break;
+        default: break;
     }
     return DefWindowProcW(hwnd_, msg, wp, lp);
 }

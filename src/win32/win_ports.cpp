@@ -11,8 +11,8 @@ namespace celdana::win32 {
 std::string SystemErrorMessage(DWORD code) {
     wchar_t* buffer = nullptr;
     const DWORD n = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+        code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
     std::wstring text = n && buffer ? std::wstring(buffer, n) : L"Error " + std::to_wstring(code);
     if (buffer) LocalFree(buffer);
     while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' '))
@@ -21,8 +21,7 @@ std::string SystemErrorMessage(DWORD code) {
 }
 
 void ResourceSoundPlayer::Play(const std::string& name, SoundMode mode) {
-    const std::string trace =
-        "Celdana sonido: " + name + (mode == SoundMode::Sync ? " sync" : " async");
+    const std::string trace = "Celdana sonido: " + name + (mode == SoundMode::Sync ? " sync" : " async");
     OutputDebugStringA(trace.c_str());
     const DWORD flags = SND_RESOURCE | SND_NODEFAULT | (mode == SoundMode::Sync ? SND_SYNC : SND_ASYNC);
     // No audio device or a missing resource: the program goes on silently.
@@ -108,9 +107,9 @@ void WindowTimer::Stop() {
     running_ = false;
 }
 
-Answer MessageBoxPrompts::ShowMessageBox(const std::string& text, const std::string& caption, unsigned flags) {
-    return static_cast<Answer>(
-        MessageBoxW(owner_, ToWide(text).c_str(), ToWide(caption).c_str(), flags));
+Answer MessageBoxPrompts::ShowMessageBox(const std::string& text, const std::string& caption,
+                                         unsigned flags) {
+    return static_cast<Answer>(MessageBoxW(owner_, ToWide(text).c_str(), ToWide(caption).c_str(), flags));
 }
 
 void MessageBoxPrompts::ShowError(const std::string& message) {

@@ -62,7 +62,9 @@ public:
     void Start(int intervalMs, std::function<void()> onTick) override;
     void Stop() override;
     bool Running() const override { return running_; }
-    void Fire() { if (running_ && onTick_) onTick_(); }
+    void Fire() {
+        if (running_ && onTick_) onTick_();
+    }
     UINT_PTR Id() const { return id_; }
 
 private:

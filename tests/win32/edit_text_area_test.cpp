@@ -23,7 +23,9 @@ std::string ControlText(HWND edit) {
 TEST(EditTextArea, Windows1252TextRoundTrips) {
     EditHost host;
     EditTextArea area(host.Edit());
-    const std::string text = "\xBFQu\xE9 tal? \xF1\xD1\xFC \x80 \x93" "comillas\x94\r\nfin";
+    const std::string text =
+        "\xBFQu\xE9 tal? \xF1\xD1\xFC \x80 \x93"
+        "comillas\x94\r\nfin";
     area.SetText(text);
     EXPECT_EQ(area.Text(), text);
     EXPECT_EQ(ControlText(host.Edit()), text);

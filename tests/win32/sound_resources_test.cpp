@@ -21,7 +21,9 @@ struct WaveFormat {
     std::size_t dataBytes = 0;
 };
 
-std::uint32_t Read32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24; }
+std::uint32_t Read32(const unsigned char* p) {
+    return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24;
+}
 std::uint16_t Read16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
 
 // Walks the RIFF chunks of a WAVE file for its format and data size.
@@ -66,8 +68,8 @@ TEST(SoundResources, EveryCatalogueSoundIsAWaveResourceOfItsFormatAndLength) {
         EXPECT_EQ(format.channels, 1);
         EXPECT_EQ(format.sampleRate, sound.sampleRate);
         EXPECT_EQ(format.bits, sound.bitsPerSample);
-        const double ms = 1000.0 * static_cast<double>(format.dataBytes) /
-                          (format.sampleRate * (format.bits / 8));
+        const double ms =
+            1000.0 * static_cast<double>(format.dataBytes) / (format.sampleRate * (format.bits / 8));
         EXPECT_NEAR(ms, sound.milliseconds, 10.0);
     }
     FreeLibrary(exe);

@@ -36,7 +36,9 @@ void SendKey(std::uint16_t vk, bool down) {
 
 namespace {
 
-LRESULT CALLBACK HostProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) { return DefWindowProcW(hwnd, msg, wp, lp); }
+LRESULT CALLBACK HostProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    return DefWindowProcW(hwnd, msg, wp, lp);
+}
 
 }  // namespace
 
@@ -48,9 +50,9 @@ EditHost::EditHost() {
     RegisterClassW(&wc);
     top_ = CreateWindowExW(0, L"CeldanaTestHost", L"host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 700, 500,
                            nullptr, nullptr, wc.hInstance, nullptr);
-    edit_ = CreateWindowExW(0, L"EDIT", L"",
-                            WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
-                            5, 5, 590, 400, top_, nullptr, wc.hInstance, nullptr);
+    edit_ = CreateWindowExW(
+        0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
+        5, 5, 590, 400, top_, nullptr, wc.hInstance, nullptr);
 }
 
 EditHost::~EditHost() {

@@ -11,8 +11,8 @@ enum class DriveType { Unknown, NoRootDir, Removable, Fixed, Remote, CdRom, RamD
 class SystemInfo {
 public:
     virtual ~SystemInfo() = default;
-    virtual std::string ExePath() const = 0;  // full path of the running executable
-    virtual std::vector<std::string> Arguments() const = 0;  // command line, without the program
+    virtual std::string ExePath() const = 0;                           // full path of the running executable
+    virtual std::vector<std::string> Arguments() const = 0;            // command line, without the program
     virtual DriveType DriveTypeOf(const std::string& root) const = 0;  // root like "C:\"
 };
 

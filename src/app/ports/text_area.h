@@ -15,7 +15,7 @@ public:
     virtual void SetText(const std::string& text) = 0;
     int TextLength() const { return static_cast<int>(Text().size()); }
 
-    virtual int SelStart() const = 0;  // the caret when nothing is selected
+    virtual int SelStart() const = 0;       // the caret when nothing is selected
     virtual void SetSelStart(int pos) = 0;  // also clears the selection
     virtual int SelLength() const = 0;
     virtual void SetSelLength(int length) = 0;
