@@ -84,12 +84,16 @@ start_wine() {
   CELDANA_DESKTOP_PID=$!
 }
 
-# Stops everything start_xvfb and start_wine started.
+# Stops everything start_xvfb and start_wine started. Runs from an EXIT trap
+# under `set -e`, so no step may fail.
 stop_wine() {
   if [ -n "${WINEPREFIX:-}" ]; then "$WINESERVER_BIN" -k >/dev/null 2>&1 || true; fi
-  [ -n "$CELDANA_DESKTOP_PID" ] && kill "$CELDANA_DESKTOP_PID" >/dev/null 2>&1
-  [ -n "$CELDANA_XVFB_PID" ] && kill "$CELDANA_XVFB_PID" >/dev/null 2>&1
-  wait >/dev/null 2>&1
+  if [ -n "$CELDANA_DESKTOP_PID" ]; then kill "$CELDANA_DESKTOP_PID" >/dev/null 2>&1 || true; fi
+  if [ -n "$CELDANA_XVFB_PID" ]; then
+    kill "$CELDANA_XVFB_PID" >/dev/null 2>&1 || true
+    wait "$CELDANA_XVFB_PID" >/dev/null 2>&1 || true
+  fi
   CELDANA_DESKTOP_PID=""
   CELDANA_XVFB_PID=""
+  return 0
 }
