@@ -12,10 +12,30 @@ constexpr std::size_t kMegabyte = 1024 * 1024;
 // Whole lines of 55 to 65 characters until `size` bytes are reached; the
 // last line is cut to fit exactly (it keeps no trailing CR LF when cut).
 inline std::string LinesDocument(std::size_t size) {
-    static const char* const kWords[] = {"el",    "ni\xF1o",  "comi\xF3", "pan",   "en",    "la",   "casa",
-                                         "de",    "su",    "abuela", "y",    "luego", "sali\xF3", "a",
-                                         "jugar", "con",   "los",   "perros", "del",  "barrio", "porque",
-                                         "hac\xED" "a", "sol"};
+    static const char* const kWords[] = {"el",
+                                         "ni\xF1o",
+                                         "comi\xF3",
+                                         "pan",
+                                         "en",
+                                         "la",
+                                         "casa",
+                                         "de",
+                                         "su",
+                                         "abuela",
+                                         "y",
+                                         "luego",
+                                         "sali\xF3",
+                                         "a",
+                                         "jugar",
+                                         "con",
+                                         "los",
+                                         "perros",
+                                         "del",
+                                         "barrio",
+                                         "porque",
+                                         "hac\xED"
+                                         "a",
+                                         "sol"};
     constexpr std::size_t kWordCount = sizeof kWords / sizeof kWords[0];
     std::string text;
     text.reserve(size + 128);

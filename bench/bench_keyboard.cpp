@@ -5,9 +5,9 @@
 // win32_latency.cpp.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "app/text_update.h"
@@ -66,7 +66,7 @@ BENCHMARK_CAPTURE(BM_AcordeFJ, caret_al_principio, Caret::Start)
     ->Unit(benchmark::kMicrosecond);
 
 // Only the commit: the key-up of J that completes the chord (the cell is
-// looked up, the text updated, the caret placed). The keys before it run
+// looked up, the text updated, the caret placed). The events before it run
 // untimed, so this is the part win32_latency.cpp times under Wine.
 void BM_SoltarUltimaTecla(benchmark::State& state, Caret where) {
     const std::string documento = LinesDocument(static_cast<std::size_t>(state.range(0)));
@@ -76,8 +76,10 @@ void BM_SoltarUltimaTecla(benchmark::State& state, Caret where) {
     h.memo1.Load(documento, caret);
     for (auto _ : state) {
         h.memo1.Load(documento, caret);
-        h.keys.Press('F');
-        h.keys.Press('J');
+        // The characters of F and J without their key-downs, whose handler
+        // has nothing to do with the commit and is measured by BM_AcordeFJ.
+        h.keys.Char('f');
+        h.keys.Char('j');
         h.keys.Release('F');
         const auto start = std::chrono::steady_clock::now();
         h.keys.Release('J');
@@ -105,8 +107,14 @@ void BM_LineaPorSaltos(benchmark::State& state) {
     const std::string documento = LinesDocument(kMegabyte);
     const int caret = static_cast<int>(documento.size());
     for (auto _ : state) {
-        const auto* p = documento.data();
-        const auto n = static_cast<int>(std::count(p, p + caret, '\n'));
+        int n = 0;
+        const char* p = documento.data();
+        const char* end = p + caret;
+        while ((p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)))) !=
+               nullptr) {
+            ++n;
+            ++p;
+        }
         benchmark::DoNotOptimize(n);
     }
 }

@@ -6,14 +6,21 @@
 // until the message queue is empty, painting included ("settle").
 // Figures are printed, never judged.
 //
-//   celdana_latency [--chords N] [--pace MS] [--no-profile]
+//   celdana_latency [--chords N] [--budget S] [--pace MS] [--no-profile]
 //
+// --budget stops a scenario after that many seconds (default 90) even if
+// fewer chords were typed: on a large document a key-down can take seconds.
 // --pace waits that long between chords, pumping messages as the program's
 // loop would, to type at a person's speed (the caret keeps blinking).
-// The profile pass (on by default) types again on the 1 MB document with a
-// second subclass over the EDIT that times every message it receives, and
-// times the EDIT's operations one by one on a bare control.
+// The key-downs of F and J are timed too ("downs": from sending them until
+// the last message they caused was handled), as they hold up the queue.
+// The profile pass (on by default) types again with a second subclass over
+// the EDIT that times every message it receives, and times the EDIT's
+// operations one by one on bare controls.
 #include <windows.h>
+// After windows.h, which they need.
+#include <mmsystem.h>
+#include <uxtheme.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -54,8 +61,9 @@ void Dispatch(MainForm& form, MSG& msg) {
     DispatchMessageW(&msg);
 }
 
-// Dispatches messages until none has arrived for quietMs.
-void PumpQuiet(MainForm& form, int quietMs) {
+// Dispatches messages until none has arrived for quietMs; returns when the
+// last one was handled.
+std::int64_t PumpQuiet(MainForm& form, int quietMs) {
     std::int64_t last = Now();
     const auto quiet = static_cast<std::int64_t>(quietMs * 1000.0 * g_ticksPerUs);
     while (Now() - last < quiet) {
@@ -66,6 +74,20 @@ void PumpQuiet(MainForm& form, int quietMs) {
         }
         Dispatch(form, msg);
         last = Now();
+    }
+    return last;
+}
+
+// Dispatches messages for ms milliseconds, as the program's loop would
+// while nobody types.
+void PumpFor(MainForm& form, int ms) {
+    const std::int64_t end = Now() + static_cast<std::int64_t>(ms * 1000.0 * g_ticksPerUs);
+    while (Now() < end) {
+        MSG msg;
+        if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            Dispatch(form, msg);
+        else
+            Sleep(1);
     }
 }
 
@@ -90,7 +112,10 @@ std::map<UINT, MessageCost> g_profile;
 bool g_profiling = false;
 bool g_polling = false;  // our own length checks are not the program's work
 WNDPROC g_programProc = nullptr;
-std::vector<std::int64_t> g_nested;  // time spent in nested messages, one slot per depth
+std::vector<std::int64_t> g_nested;   // time spent in nested messages, one slot per depth
+std::int64_t g_lastKeySent = 0;       // when the chord's last key-up was sent, while it is handled
+std::vector<double> g_textChangedUs;  // last key-up sent -> EM_REPLACESEL returned, per chord
+std::vector<double> g_commitUs;       // last key-up sent -> handler returned, per chord
 
 LRESULT CALLBACK ProfilingProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (!g_profiling || g_polling) return CallWindowProcW(g_programProc, hwnd, msg, wp, lp);
@@ -101,6 +126,7 @@ LRESULT CALLBACK ProfilingProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     const std::int64_t nested = g_nested.back();
     g_nested.pop_back();
     if (!g_nested.empty()) g_nested.back() += total;
+    if (msg == EM_REPLACESEL && g_lastKeySent) g_textChangedUs.push_back(Us(Now() - g_lastKeySent));
     MessageCost& cost = g_profile[msg];
     ++cost.count;
     cost.selfUs += Us(total - nested);
@@ -138,9 +164,12 @@ const char* MessageName(UINT msg) {
     }
 }
 
+double Percentile(std::vector<double> v, double p);
+
 void PrintProfile(int chords) {
     std::vector<std::pair<UINT, MessageCost>> rows(g_profile.begin(), g_profile.end());
-    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second.selfUs > b.second.selfUs; });
+    std::sort(rows.begin(), rows.end(),
+              [](const auto& a, const auto& b) { return a.second.selfUs > b.second.selfUs; });
     double total = 0;
     for (const auto& [msg, cost] : rows) total += cost.selfUs;
     std::printf("  %-58s %8s %12s %8s\n", "message to the EDIT", "per chord", "us per chord", "share");
@@ -155,12 +184,17 @@ void PrintProfile(int chords) {
                     cost.selfUs / chords, total > 0 ? 100.0 * cost.selfUs / total : 0.0);
     }
     std::printf("  %-58s %8s %12.1f\n", "total inside the EDIT's window procedure", "", total / chords);
+    std::printf(
+        "  J's key-up sent -> text replaced (EM_REPLACESEL returned): median %.0f us; -> commit: median %.0f "
+        "us\n",
+        Percentile(g_textChangedUs, 0.5), Percentile(g_commitUs, 0.5));
 }
 
 // ---------------------------------------------------------------------------
 // Typing chords
 
 struct Sample {
+    double downsUs;
     double commitUs;
     double settleUs;
 };
@@ -172,11 +206,12 @@ struct Scenario {
 };
 
 // One chord F+J ("c"); returns its timings, or a negative commit time when
-// the character did not arrive within two seconds.
+// the character did not arrive within ten seconds.
 Sample TypeChord(MainForm& form, HWND edit) {
+    const std::int64_t down = Now();
     SendKey('F', true);
     SendKey('J', true);
-    PumpQuiet(form, 5);
+    const std::int64_t downsHandled = PumpQuiet(form, 5);
     SendKey('F', false);
     PumpQuiet(form, 5);
 
@@ -185,7 +220,8 @@ Sample TypeChord(MainForm& form, HWND edit) {
     g_polling = false;
 
     const std::int64_t start = Now();
-    const std::int64_t deadline = start + static_cast<std::int64_t>(2e6 * g_ticksPerUs);
+    const std::int64_t deadline = start + static_cast<std::int64_t>(10e6 * g_ticksPerUs);
+    if (g_profiling) g_lastKeySent = start;
     SendKey('J', false);
     std::int64_t committed = 0;
     MSG msg;
@@ -194,12 +230,17 @@ Sample TypeChord(MainForm& form, HWND edit) {
         g_polling = true;
         if (GetWindowTextLengthW(edit) >= expected) committed = Now();
         g_polling = false;
-        if (!committed && Now() > deadline) return {-1, -1};
+        if (!committed && Now() > deadline) {
+            g_lastKeySent = 0;
+            return {-1, -1, -1};
+        }
     }
+    g_lastKeySent = 0;
+    if (g_profiling) g_commitUs.push_back(Us(committed - start));
     // On until the queue is empty: the EDIT's repaint comes last.
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) Dispatch(form, msg);
     const std::int64_t settled = Now();
-    return {Us(committed - start), Us(settled - start)};
+    return {Us(downsHandled - down), Us(committed - start), Us(settled - start)};
 }
 
 double Percentile(std::vector<double> v, double p) {
@@ -210,12 +251,14 @@ double Percentile(std::vector<double> v, double p) {
 }
 
 struct Summary {
-    double commitMedian = 0, commitP90 = 0, commitMax = 0, settleMedian = 0, settleP90 = 0;
+    int typed = 0;
+    double downsMedian = 0, commitMedian = 0, commitP90 = 0, commitMax = 0, settleMedian = 0, settleP90 = 0;
     int lost = 0;
 };
 
-// Runs one scenario in a fresh main window.
-Summary Run(const Scenario& s, int chords, int paceMs, bool profile) {
+// Runs one scenario in a fresh main window, for `chords` chords or until
+// `budgetS` seconds have passed.
+Summary Run(const Scenario& s, int chords, double budgetS, int paceMs, bool profile) {
     MainForm form(GetModuleHandleW(nullptr));
     form.Show(SW_SHOW);
     const std::string text = LinesDocument(s.size);
@@ -230,33 +273,39 @@ Summary Run(const Scenario& s, int chords, int paceMs, bool profile) {
 
     if (profile) {
         g_profile.clear();
+        g_textChangedUs.clear();
+        g_commitUs.clear();
         g_programProc = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ProfilingProc)));
     }
 
-    // A few chords first: the first one makes the EDIT read-only, the
-    // caches warm up.
-    for (int i = 0; i < 5; ++i) TypeChord(form, edit);
+    // Two chords first: the first one makes the EDIT read-only, the caches
+    // warm up.
+    for (int i = 0; i < 2; ++i) TypeChord(form, edit);
 
-    std::vector<double> commit, settle;
+    std::vector<double> downs, commit, settle;
     Summary out;
     g_profiling = profile;
-    for (int i = 0; i < chords; ++i) {
-        if (paceMs > 0) PumpQuiet(form, paceMs);
+    const std::int64_t stop = Now() + static_cast<std::int64_t>(budgetS * 1e6 * g_ticksPerUs);
+    for (int i = 0; i < chords && Now() < stop; ++i) {
+        if (paceMs > 0) PumpFor(form, paceMs);
         const Sample sample = TypeChord(form, edit);
+        ++out.typed;
         if (sample.commitUs < 0) {
             ++out.lost;
             continue;
         }
+        downs.push_back(sample.downsUs);
         commit.push_back(sample.commitUs);
         settle.push_back(sample.settleUs);
     }
     g_profiling = false;
     if (profile) {
         SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_programProc));
-        PrintProfile(chords);
+        PrintProfile(out.typed);
     }
 
+    out.downsMedian = Percentile(downs, 0.5);
     out.commitMedian = Percentile(commit, 0.5);
     out.commitP90 = Percentile(commit, 0.9);
     out.commitMax = Percentile(commit, 1.0);
@@ -267,10 +316,27 @@ Summary Run(const Scenario& s, int chords, int paceMs, bool profile) {
 }
 
 // ---------------------------------------------------------------------------
+// A candidate for the sounds: one long-lived thread plays them, so that the
+// thread handling keys only posts the sound's name.
+
+DWORD WINAPI SoundThread(void*) {
+    MSG msg;
+    PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);  // make the queue
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (msg.message == WM_APP)
+            PlaySoundW(reinterpret_cast<const wchar_t*>(msg.lParam), GetModuleHandleW(nullptr),
+                       SND_RESOURCE | SND_NODEFAULT | SND_ASYNC);
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
 // The EDIT's operations one by one, on a bare control holding 1 MB, with the
 // program's style (word wrap) and without word wrap.
 
-LRESULT CALLBACK HostProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) { return DefWindowProcW(hwnd, msg, wp, lp); }
+LRESULT CALLBACK HostProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    return DefWindowProcW(hwnd, msg, wp, lp);
+}
 
 template <typename F>
 double MedianUs(int runs, F&& f) {
@@ -291,15 +357,16 @@ void PumpAll() {
     }
 }
 
-void BareEditOperations(bool wrap) {
+void BareEditOperations(bool wrap, bool scrollBar) {
     WNDCLASSW wc{};
     wc.lpfnWndProc = HostProc;
     wc.hInstance = GetModuleHandleW(nullptr);
     wc.lpszClassName = L"CeldanaLatencyHost";
     RegisterClassW(&wc);
-    HWND top = CreateWindowExW(0, wc.lpszClassName, L"host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 1022, 736,
-                               nullptr, nullptr, wc.hInstance, nullptr);
-    DWORD style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL | ES_WANTRETURN;
+    HWND top = CreateWindowExW(0, wc.lpszClassName, L"host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 1022,
+                               736, nullptr, nullptr, wc.hInstance, nullptr);
+    DWORD style = WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL | ES_WANTRETURN;
+    if (scrollBar) style |= WS_VSCROLL;
     if (!wrap) style |= WS_HSCROLL | ES_AUTOHSCROLL;
     HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", style, 5, 5, 590, 400, top, nullptr,
                                 wc.hInstance, nullptr);
@@ -307,19 +374,24 @@ void BareEditOperations(bool wrap) {
     HDC dc = GetDC(edit);
     const int height = -MulDiv(13, GetDeviceCaps(dc, LOGPIXELSY), 72);
     ReleaseDC(edit, dc);
-    HFONT font = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, L"Courier New");
+    HFONT font =
+        CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, L"Courier New");
     SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 
     const std::string text = LinesDocument(kMegabyte);
     const std::wstring wide = celdana::win32::ToWide(text);
     const double setText = MedianUs(1, [&] { SetWindowTextW(edit, wide.c_str()); });
+    ShowWindow(top, SW_SHOW);
+    SetForegroundWindow(top);
     SetFocus(edit);
     PumpAll();
 
     const auto lines = SendMessageW(edit, EM_GETLINECOUNT, 0, 0);
-    std::printf("\n  bare EDIT, %s, 1 MB: %ld lines on screen (%s)\n", wrap ? "word wrap (as the program)" : "no word wrap",
-                static_cast<long>(lines), wrap ? "wrapped lines count" : "logical lines");
+    std::printf("\n  bare EDIT, %s, %s, 1 MB: %ld lines (%s)\n",
+                wrap ? "word wrap" : "no word wrap (with a horizontal scroll bar)",
+                scrollBar ? "vertical scroll bar" : "no vertical scroll bar", static_cast<long>(lines),
+                wrap ? "screen lines: wrapped lines count" : "logical lines");
     std::printf("    %-52s %10.1f us\n", "WM_SETTEXT 1 MB (once)", setText);
 
     DWORD end = static_cast<DWORD>(wide.size());
@@ -332,33 +404,72 @@ void BareEditOperations(bool wrap) {
         }));
     row("FromWide (1 MB UTF-16 -> Windows-1252)", MedianUs(runs, [&] { celdana::win32::FromWide(wide); }));
     row("EM_GETLINECOUNT", MedianUs(runs, [&] { SendMessageW(edit, EM_GETLINECOUNT, 0, 0); }));
-    row("EM_LINEFROMCHAR (caret at the end)", MedianUs(runs, [&] { SendMessageW(edit, EM_LINEFROMCHAR, end, 0); }));
+    row("EM_LINEFROMCHAR (caret at the end)",
+        MedianUs(runs, [&] { SendMessageW(edit, EM_LINEFROMCHAR, end, 0); }));
     row("EM_LINEINDEX (last line)", MedianUs(runs, [&] { SendMessageW(edit, EM_LINEINDEX, lines - 1, 0); }));
     row("EM_SETSEL at the end", MedianUs(runs, [&] {
-            SendMessageW(edit, EM_SETSEL, end - 1, end - 1);
-            SendMessageW(edit, EM_SETSEL, end, end);
-        }) / 2);
+                                    SendMessageW(edit, EM_SETSEL, end - 1, end - 1);
+                                    SendMessageW(edit, EM_SETSEL, end, end);
+                                }) / 2);
     row("EM_SCROLLCARET at the end", MedianUs(runs, [&] { SendMessageW(edit, EM_SCROLLCARET, 0, 0); }));
     row("EM_SETSEL in the middle", MedianUs(runs, [&] {
-            SendMessageW(edit, EM_SETSEL, end / 2 - 1, end / 2 - 1);
-            SendMessageW(edit, EM_SETSEL, end / 2, end / 2);
-        }) / 2);
+                                       SendMessageW(edit, EM_SETSEL, end / 2 - 1, end / 2 - 1);
+                                       SendMessageW(edit, EM_SETSEL, end / 2, end / 2);
+                                   }) / 2);
     row("EM_SETSEL at the start", MedianUs(runs, [&] {
-            SendMessageW(edit, EM_SETSEL, 1, 1);
-            SendMessageW(edit, EM_SETSEL, 0, 0);
-        }) / 2);
+                                      SendMessageW(edit, EM_SETSEL, 1, 1);
+                                      SendMessageW(edit, EM_SETSEL, 0, 0);
+                                  }) / 2);
     PumpAll();
 
-    // One character typed at the end as the program does it: empty the undo
-    // buffer, replace the selection, put the caret after it.
-    SendMessageW(edit, EM_SETSEL, end, end);
-    row("EM_EMPTYUNDOBUFFER + EM_REPLACESEL \"c\" at the end", MedianUs(runs, [&] {
+    // Characters typed on a new last line, short enough not to wrap (a
+    // line that wraps costs what "in the middle" shows, wherever it is).
+    const int shortRuns = 25;
+    auto newLastLine = [&] {
+        const auto at = static_cast<WPARAM>(SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0));
+        SendMessageW(edit, EM_SETSEL, at, at);
+        SendMessageW(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L"\r\n"));
+        PumpAll();
+    };
+    newLastLine();
+    row("EM_EMPTYUNDOBUFFER + EM_REPLACESEL \"c\" at the end", MedianUs(shortRuns, [&] {
             SendMessageW(edit, EM_EMPTYUNDOBUFFER, 0, 0);
             SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"c"));
         }));
     row("the paint that follows (queue emptied)", MedianUs(1, PumpAll));
-    end = static_cast<DWORD>(SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0));
     row("WM_GETTEXTLENGTH after an edit", MedianUs(1, [&] { SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0); }));
+
+    // What the program sends to type one character at the end (the TextArea
+    // calls of ReplaceTextMinimally and Celda), against what it needs.
+    newLastLine();
+    row("the program's messages for one character at the end", MedianUs(shortRuns, [&] {
+            DWORD s0 = 0, s1 = 0;
+            const auto at = static_cast<WPARAM>(SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0));
+            SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&s0), reinterpret_cast<LPARAM>(&s1));
+            SendMessageW(edit, EM_SETSEL, at, at);  // SetSelStart(prefix)
+            SendMessageW(edit, EM_SCROLLCARET, 0, 0);
+            SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&s0), reinterpret_cast<LPARAM>(&s1));
+            SendMessageW(edit, EM_SETSEL, at, at);  // SetSelLength(0)
+            SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&s0), reinterpret_cast<LPARAM>(&s1));
+            SendMessageW(edit, EM_EMPTYUNDOBUFFER, 0, 0);
+            SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"c"));
+            SendMessageW(edit, EM_SETSEL, at + 1, at + 1);  // SetSelStart(P)
+            SendMessageW(edit, EM_SCROLLCARET, 0, 0);
+            SendMessageW(edit, EM_GETMODIFY, 0, 0);
+        }));
+    PumpAll();
+    newLastLine();
+    row("  the same without the selection calls that change nothing", MedianUs(shortRuns, [&] {
+            DWORD s0 = 0, s1 = 0;
+            SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&s0), reinterpret_cast<LPARAM>(&s1));
+            SendMessageW(edit, EM_EMPTYUNDOBUFFER, 0, 0);
+            SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"c"));
+            SendMessageW(edit, EM_GETMODIFY, 0, 0);
+        }));
+    PumpAll();
+
+    // Inside the document's lines of about 60 characters.
+    end = static_cast<DWORD>(SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0));
     SendMessageW(edit, EM_SETSEL, end / 2, end / 2);
     row("EM_EMPTYUNDOBUFFER + EM_REPLACESEL \"c\" in the middle", MedianUs(runs, [&] {
             SendMessageW(edit, EM_EMPTYUNDOBUFFER, 0, 0);
@@ -371,9 +482,48 @@ void BareEditOperations(bool wrap) {
             SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"c"));
         }));
     PumpAll();
-    row("PlaySound async of a missing resource", MedianUs(runs, [&] {
-            PlaySoundW(L"NoSuchSound", GetModuleHandleW(nullptr), SND_RESOURCE | SND_NODEFAULT | SND_ASYNC);
-        }));
+    // PlaySound stops the sound still playing first; a chord's sounds come
+    // some milliseconds apart, so both cases occur.
+    auto play = [](const wchar_t* name, int gapMs) {
+        std::vector<double> v;
+        for (int i = 0; i < 30; ++i) {
+            if (gapMs) Sleep(gapMs);
+            const std::int64_t t = Now();
+            PlaySoundW(name, GetModuleHandleW(nullptr), SND_RESOURCE | SND_NODEFAULT | SND_ASYNC);
+            v.push_back(Us(Now() - t));
+        }
+        return Percentile(v, 0.5);
+    };
+    row("PlaySound async Let_s, 50 ms after the last sound", play(L"Let_s", 50));
+    row("PlaySound async Let_s, right after another", play(L"Let_s", 0));
+    row("PlaySound async of a missing resource", play(L"NoSuchSound", 50));
+    {
+        DWORD threadId = 0;
+        HANDLE thread = CreateThread(nullptr, 0, SoundThread, nullptr, 0, &threadId);
+        Sleep(50);
+        std::vector<double> posts;
+        for (int i = 0; i < runs; ++i) {
+            const std::int64_t t = Now();
+            PostThreadMessageW(threadId, WM_APP, 0, reinterpret_cast<LPARAM>(L"Let_s"));
+            posts.push_back(Us(Now() - t));
+            Sleep(10);  // the sound thread plays it meanwhile
+        }
+        row("PostThreadMessage of Let_s to a sound thread", Percentile(posts, 0.5));
+        PostThreadMessageW(threadId, WM_QUIT, 0, 0);
+        WaitForSingleObject(thread, 5000);
+        CloseHandle(thread);
+    }
+    if (scrollBar) {
+        // Last, as it moves the bar away from the EDIT's own idea of it.
+        int flip = 0;
+        row("SetScrollInfo with redraw (the EDIT's vertical bar)", MedianUs(runs, [&] {
+                SCROLLINFO info{};
+                info.cbSize = sizeof info;
+                info.fMask = SIF_POS;
+                info.nPos = 10 + (flip ^= 1);
+                SetScrollInfo(edit, SB_VERT, &info, TRUE);
+            }));
+    }
 
     DestroyWindow(top);
     DeleteObject(font);
@@ -388,14 +538,21 @@ int main(int argc, char** argv) {
     g_ticksPerUs = static_cast<double>(f.QuadPart) / 1e6;
 
     int chords = 200;
+    double budgetS = 90;
     int paceMs = 0;
     bool profile = true;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--chords") && i + 1 < argc) chords = std::atoi(argv[++i]);
-        else if (!std::strcmp(argv[i], "--pace") && i + 1 < argc) paceMs = std::atoi(argv[++i]);
-        else if (!std::strcmp(argv[i], "--no-profile")) profile = false;
+        if (!std::strcmp(argv[i], "--chords") && i + 1 < argc)
+            chords = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--budget") && i + 1 < argc)
+            budgetS = std::atof(argv[++i]);
+        else if (!std::strcmp(argv[i], "--pace") && i + 1 < argc)
+            paceMs = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--no-profile"))
+            profile = false;
         else {
-            std::fprintf(stderr, "usage: celdana_latency [--chords N] [--pace MS] [--no-profile]\n");
+            std::fprintf(stderr,
+                         "usage: celdana_latency [--chords N] [--budget S] [--pace MS] [--no-profile]\n");
             return 2;
         }
     }
@@ -406,39 +563,44 @@ int main(int argc, char** argv) {
         {"1 MB document, caret at the end", kMegabyte, false},
         {"1 MB document, caret in the middle", kMegabyte, true},
     };
-    std::printf("Commit latency of a chord F+J in the real main window: %d chords each%s\n", chords,
-                paceMs > 0 ? (", " + std::to_string(paceMs) + " ms apart").c_str() : ", back to back");
-    std::printf("(commit: J's key-up sent -> the EDIT holds the new character; settle: -> queue empty, repaint "
-                "included)\n\n");
-    std::printf("%-36s %10s %10s %10s %12s %12s\n", "", "commit p50", "commit p90", "commit max", "settle p50",
-                "settle p90");
+    std::printf("Chord F+J in the real main window: up to %d chords or %.0f s per document, %s\n", chords,
+                budgetS,
+                paceMs > 0 ? ("typed " + std::to_string(paceMs) + " ms apart").c_str() : "back to back");
+    std::printf("Visual styles (theme) %s\n", IsThemeActive() ? "active" : "off");
+    std::printf(
+        "downs: F and J down sent -> handled; commit: J's key-up sent -> the EDIT holds the new character;\n"
+        "settle: J's key-up sent -> queue empty, repaint included\n\n");
+    std::printf("%-36s %6s %11s %11s %11s %11s %11s %11s\n", "", "chords", "downs p50", "commit p50",
+                "commit p90", "commit max", "settle p50", "settle p90");
     Summary results[3];
     for (int i = 0; i < 3; ++i) {
-        results[i] = Run(scenarios[i], chords, paceMs, false);
-        std::printf("%-36s %8.0f us %8.0f us %8.0f us %10.0f us %10.0f us", scenarios[i].name,
-                    results[i].commitMedian, results[i].commitP90, results[i].commitMax, results[i].settleMedian,
-                    results[i].settleP90);
-        if (results[i].lost) std::printf("  (%d chords typed nothing)", results[i].lost);
+        const Summary& r = results[i] = Run(scenarios[i], chords, budgetS, paceMs, false);
+        std::printf("%-36s %6d %8.0f us %8.0f us %8.0f us %8.0f us %8.0f us %8.0f us", scenarios[i].name,
+                    r.typed, r.downsMedian, r.commitMedian, r.commitP90, r.commitMax, r.settleMedian,
+                    r.settleP90);
+        if (r.lost) std::printf("  (%d chords typed nothing)", r.lost);
         std::printf("\n");
     }
-    const double base = results[0].commitMedian > 0 ? results[0].commitMedian : 1;
-    std::printf("\nratio 1 MB / empty, commit median: end %.1fx, middle %.1fx (goal: within 2x, under 1000 us)\n",
-                results[1].commitMedian / base, results[2].commitMedian / base);
-    std::printf("ratio 1 MB / empty, commit p90:    end %.1fx, middle %.1fx\n",
-                results[1].commitP90 / (results[0].commitP90 > 0 ? results[0].commitP90 : 1),
-                results[2].commitP90 / (results[0].commitP90 > 0 ? results[0].commitP90 : 1));
+    auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+    std::printf("\ncommit, 1 MB / empty: median %.1fx at the end, %.1fx in the middle; p90 %.1fx, %.1fx\n",
+                ratio(results[1].commitMedian, results[0].commitMedian),
+                ratio(results[2].commitMedian, results[0].commitMedian),
+                ratio(results[1].commitP90, results[0].commitP90),
+                ratio(results[2].commitP90, results[0].commitP90));
+    std::printf("goals: 1 MB within 2x of empty, median under 1000 us\n");
 
     if (profile) {
-        const int profiled = std::min(chords, 50);
-        std::printf("\nWhere a chord's time goes, 1 MB document, caret at the end (%d chords, self time per "
-                    "message,\nnested EDIT messages subtracted; the profile itself adds a little):\n",
-                    profiled);
-        Run(scenarios[1], profiled, paceMs, true);
-        std::printf("\nThe same, empty document:\n");
-        Run(scenarios[0], profiled, paceMs, true);
+        std::printf(
+            "\nWhere a chord's time goes (all its keys), self time per message to the EDIT, nested EDIT\n"
+            "messages subtracted; the profile itself adds a little.\n");
+        for (const Scenario& s : scenarios) {
+            std::printf("\n%s:\n", s.name);
+            Run(s, s.size == 0 ? 50 : 10, budgetS, paceMs, true);
+        }
         std::printf("\nThe EDIT's operations one by one (median of 50):");
-        BareEditOperations(true);
-        BareEditOperations(false);
+        BareEditOperations(true, true);
+        BareEditOperations(true, false);
+        BareEditOperations(false, true);
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 // window) as Windows reports it, one "name bytes" pair a line.
 //   celdana_memory
 #include <windows.h>
+// After windows.h, which it needs.
 #include <psapi.h>
 
 #include <cstdio>
@@ -21,7 +22,8 @@ int main() {
     }
     PROCESS_MEMORY_COUNTERS_EX counters{};
     counters.cb = sizeof counters;
-    if (!GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters)) {
+    if (!GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
+                              sizeof counters)) {
         std::fprintf(stderr, "GetProcessMemoryInfo failed: error %lu\n", GetLastError());
         CloseHandle(process);
         return 1;

@@ -365,12 +365,32 @@ void TForm1::Celda(const std::string& acorde) {
 // Caret keys, bell and Enter
 
 // The line index of a caret: the smallest n whose first n lines, each with
-// its two-character break, reach the caret.
+// its two-character break, reach the caret. The lines are the text's own
+// (split at CR LF, as the document reads), not the wrapped screen lines:
+// counted in the cached text this costs a memchr-speed scan, where asking
+// the control line by line costs seconds on a long document.
 int TForm1::CalcularLinea(int caret) const {
-    const int lineas = Memo1.LineCount();
-    int n = 0;
-    for (int suma = 0; suma < caret && n < lineas; ++n) suma += Memo1.LineLength(n) + 2;
-    return n;
+    const std::string& texto = Memo1.Text();
+    const std::size_t fin = std::min(static_cast<std::size_t>(std::max(caret, 0)), texto.size());
+    int saltos = 0;
+    std::size_t inicioDeLinea = 0;
+    for (std::size_t i = texto.find("\r\n"); i != std::string::npos && i + 2 <= fin;
+         i = texto.find("\r\n", i + 2)) {
+        ++saltos;
+        inicioDeLinea = i + 2;
+    }
+    // At a line's very start the caret counts as that line, inside or at its
+    // end as the line after it.
+    if (caret <= 0) return 0;
+    return static_cast<std::size_t>(caret) == inicioDeLinea ? saltos : saltos + 1;
+}
+
+// Lines of the text as CalcularLinea counts them.
+int TForm1::NumeroDeLineas() const {
+    const std::string& texto = Memo1.Text();
+    int lineas = 1;
+    for (std::size_t i = texto.find("\r\n"); i != std::string::npos; i = texto.find("\r\n", i + 2)) ++lineas;
+    return lineas;
 }
 
 void TForm1::TeclaAbajoBraille(std::uint16_t key, ShiftState shift) {
@@ -477,7 +497,7 @@ bool TForm1::FlechaArriba(std::uint16_t key, ShiftState shift) {
     if (n != LineaActual_) {
         Sonar("Camblin");
     } else if (CodigoEn(Memo1.Text(), p - 1) == '\n' && CodigoEn(Memo1.Text(), p - 2) == '\r' &&
-               n < Memo1.LineCount() - 1) {
+               n < NumeroDeLineas() - 1) {
         Sonar("Camblin");
         ColumnaActual_ = 1;
     } else {

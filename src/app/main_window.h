@@ -121,6 +121,7 @@ private:
     void SignoMayuscula();
     void Celda(const std::string& acorde);
     int CalcularLinea(int caret) const;
+    int NumeroDeLineas() const;
     void TimbreCarro(std::uint16_t key);
     void EnterBraille();
     void SonidoEnter();

@@ -21,7 +21,7 @@ constexpr UINT_PTR kTimerId = 1;
 
 HWND CreateEdit(HWND parent, HINSTANCE instance, int id, bool visible) {
     DWORD style =
-        WS_CHILD | WS_VSCROLL | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL | ES_WANTRETURN;
+        WS_CHILD | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL | ES_WANTRETURN;
     if (visible) style |= WS_VISIBLE;
     return CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", style, 5, 5, 590, 400, parent,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);

@@ -20,12 +20,70 @@ std::string SystemErrorMessage(DWORD code) {
     return FromWide(text);
 }
 
+ResourceSoundPlayer::ResourceSoundPlayer(HINSTANCE module) : module_(module) {
+    InitializeCriticalSection(&lock_);
+    wake_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    thread_ = CreateThread(nullptr, 0, &ResourceSoundPlayer::ThreadMain, this, 0, nullptr);
+}
+
+ResourceSoundPlayer::~ResourceSoundPlayer() {
+    if (thread_) {
+        EnterCriticalSection(&lock_);
+        stopping_ = true;
+        LeaveCriticalSection(&lock_);
+        SetEvent(wake_);
+        WaitForSingleObject(thread_, INFINITE);
+        CloseHandle(thread_);
+    }
+    if (wake_) CloseHandle(wake_);
+    DeleteCriticalSection(&lock_);
+}
+
 void ResourceSoundPlayer::Play(const std::string& name, SoundMode mode) {
     const std::string trace = "Celdana sonido: " + name + (mode == SoundMode::Sync ? " sync" : " async");
     OutputDebugStringA(trace.c_str());
     const DWORD flags = SND_RESOURCE | SND_NODEFAULT | (mode == SoundMode::Sync ? SND_SYNC : SND_ASYNC);
-    // No audio device or a missing resource: the program goes on silently.
-    PlaySoundW(ToWide(name).c_str(), module_, flags);
+    if (!thread_) {  // no thread could be made: play here
+        PlaySoundW(ToWide(name).c_str(), module_, flags);
+        return;
+    }
+    HANDLE done = mode == SoundMode::Sync ? CreateEventW(nullptr, TRUE, FALSE, nullptr) : nullptr;
+    EnterCriticalSection(&lock_);
+    queue_.push_back({ToWide(name), mode, done});
+    LeaveCriticalSection(&lock_);
+    SetEvent(wake_);
+    if (done) {
+        WaitForSingleObject(done, INFINITE);
+        CloseHandle(done);
+    }
+}
+
+DWORD WINAPI ResourceSoundPlayer::ThreadMain(void* self) {
+    static_cast<ResourceSoundPlayer*>(self)->Run();
+    return 0;
+}
+
+void ResourceSoundPlayer::Run() {
+    for (;;) {
+        WaitForSingleObject(wake_, INFINITE);
+        for (;;) {
+            EnterCriticalSection(&lock_);
+            if (queue_.empty()) {
+                const bool stop = stopping_;
+                LeaveCriticalSection(&lock_);
+                if (stop) return;
+                break;
+            }
+            Request request = std::move(queue_.front());
+            queue_.pop_front();
+            LeaveCriticalSection(&lock_);
+            const DWORD flags = SND_RESOURCE | SND_NODEFAULT |
+                                (request.mode == SoundMode::Sync ? SND_SYNC : SND_ASYNC);
+            // No audio device or a missing resource: the program goes on silently.
+            PlaySoundW(request.name.c_str(), module_, flags);
+            if (request.done) SetEvent(request.done);
+        }
+    }
 }
 
 std::string TopLevelWindow::Caption() const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,13 +20,33 @@ std::string SystemErrorMessage(DWORD code);
 
 // Plays WAVE resources of the executable and traces each one to the debugger
 // output ("Celdana sonido: NAME sync"), so that a test run can follow them.
+// Starting playback costs milliseconds even without an audio device, so the
+// sounds are played by a thread of their own, in the order asked: an async
+// sound returns at once (and still cuts the one playing), a sync one returns
+// when it has ended.
 class ResourceSoundPlayer : public SoundPlayer {
 public:
-    explicit ResourceSoundPlayer(HINSTANCE module) : module_(module) {}
+    explicit ResourceSoundPlayer(HINSTANCE module);
+    ~ResourceSoundPlayer() override;
+    ResourceSoundPlayer(const ResourceSoundPlayer&) = delete;
+    ResourceSoundPlayer& operator=(const ResourceSoundPlayer&) = delete;
     void Play(const std::string& name, SoundMode mode) override;
 
 private:
+    struct Request {
+        std::wstring name;
+        SoundMode mode;
+        HANDLE done;  // signalled when a sync sound has ended; null for async
+    };
+    static DWORD WINAPI ThreadMain(void* self);
+    void Run();
+
     HINSTANCE module_;
+    HANDLE thread_ = nullptr;
+    HANDLE wake_ = nullptr;  // auto-reset: requests are waiting
+    CRITICAL_SECTION lock_;
+    std::deque<Request> queue_;
+    bool stopping_ = false;
 };
 
 class TopLevelWindow : public Window {
