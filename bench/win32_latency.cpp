@@ -35,6 +35,7 @@
 #include "win32/edit_text_area.h"
 #include "win32/encoding.h"
 #include "win32/main_form.h"
+#include "win32_test_support.h"
 
 namespace {
 
@@ -91,14 +92,8 @@ void PumpFor(MainForm& form, int ms) {
     }
 }
 
-void SendKey(std::uint16_t vk, bool down) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = vk;
-    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
-    input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
-    SendInput(1, &input, sizeof input);
-}
+// Real key input, as the Windows-layer tests send it.
+using celdana::win32::testing::SendKey;
 
 // ---------------------------------------------------------------------------
 // Per-message profile of the EDIT: a subclass over the program's own one.
