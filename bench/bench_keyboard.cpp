@@ -98,11 +98,8 @@ BENCHMARK_CAPTURE(BM_SoltarUltimaTecla, caret_en_medio, Caret::Middle)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-// The line of the caret found by counting the line breaks before it in the
-// text the handlers already hold: one pass over at most the whole text,
-// instead of a request per line to the text area (the way the key-down
-// handler finds it, whose requests each walk the lines before the one asked
-// for). A candidate replacement, measured here only.
+// A floor for what every key-down pays to find the caret's line: the line
+// feeds before the caret at the end of 1 MB counted with memchr alone.
 void BM_LineaPorSaltos(benchmark::State& state) {
     const std::string documento = LinesDocument(kMegabyte);
     const int caret = static_cast<int>(documento.size());

@@ -131,7 +131,7 @@ LRESULT CALLBACK ProfilingProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 const char* MessageName(UINT msg) {
     switch (msg) {
         case WM_KEYDOWN: return "WM_KEYDOWN (handler + EDIT)";
-        case WM_KEYUP: return "WM_KEYUP (handler: chord, text copy/compare, PlaySound)";
+        case WM_KEYUP: return "WM_KEYUP (handler: chord, text copy/compare, sound)";
         case WM_CHAR: return "WM_CHAR (handler + EDIT)";
         case WM_GETTEXT: return "WM_GETTEXT (whole text)";
         case WM_GETTEXTLENGTH: return "WM_GETTEXTLENGTH";
@@ -192,6 +192,7 @@ struct Sample {
     double downsUs;
     double commitUs;
     double settleUs;
+    bool wrapped;  // the caret's paragraph takes more than one screen line
 };
 
 struct Scenario {
@@ -199,6 +200,26 @@ struct Scenario {
     std::size_t size;
     bool middle;
 };
+
+// Whether the screen line of the caret, or the one before it, ends in a
+// soft break: the EDIT wraps the paragraph being typed into, and each edit
+// of it makes the control find word breaks again.
+bool ParagraphWraps(HWND edit) {
+    g_polling = true;
+    auto send = [edit](UINT msg, WPARAM wp) { return static_cast<long>(SendMessageW(edit, msg, wp, 0)); };
+    DWORD caret = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&caret), 0);
+    const long line = send(EM_LINEFROMCHAR, caret);
+    const long start = send(EM_LINEINDEX, line);
+    const long next = send(EM_LINEINDEX, line + 1);
+    bool wraps = next >= 0 && next == start + send(EM_LINELENGTH, start);
+    if (line > 0) {
+        const long previous = send(EM_LINEINDEX, line - 1);
+        wraps = wraps || start == previous + send(EM_LINELENGTH, previous);
+    }
+    g_polling = false;
+    return wraps;
+}
 
 // One chord F+J ("c"); returns its timings, or a negative commit time when
 // the character did not arrive within ten seconds.
@@ -227,7 +248,7 @@ Sample TypeChord(MainForm& form, HWND edit) {
         g_polling = false;
         if (!committed && Now() > deadline) {
             g_lastKeySent = 0;
-            return {-1, -1, -1};
+            return {-1, -1, -1, false};
         }
     }
     g_lastKeySent = 0;
@@ -235,7 +256,7 @@ Sample TypeChord(MainForm& form, HWND edit) {
     // On until the queue is empty: the EDIT's repaint comes last.
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) Dispatch(form, msg);
     const std::int64_t settled = Now();
-    return {Us(downsHandled - down), Us(committed - start), Us(settled - start)};
+    return {Us(downsHandled - down), Us(committed - start), Us(settled - start), ParagraphWraps(edit)};
 }
 
 double Percentile(std::vector<double> v, double p) {
@@ -249,6 +270,8 @@ struct Summary {
     int typed = 0;
     double downsMedian = 0, commitMedian = 0, commitP90 = 0, commitMax = 0, settleMedian = 0, settleP90 = 0;
     int lost = 0;
+    int wrapped = 0;  // chords typed into a paragraph the EDIT wraps
+    double commitWrappedMedian = 0, commitOneLineMedian = 0;
 };
 
 // Runs one scenario in a fresh main window, for `chords` chords or until
@@ -278,7 +301,7 @@ Summary Run(const Scenario& s, int chords, double budgetS, int paceMs, bool prof
     // warm up.
     for (int i = 0; i < 2; ++i) TypeChord(form, edit);
 
-    std::vector<double> downs, commit, settle;
+    std::vector<double> downs, commit, settle, commitWrapped, commitOneLine;
     Summary out;
     g_profiling = profile;
     const std::int64_t stop = Now() + static_cast<std::int64_t>(budgetS * 1e6 * g_ticksPerUs);
@@ -293,6 +316,7 @@ Summary Run(const Scenario& s, int chords, double budgetS, int paceMs, bool prof
         downs.push_back(sample.downsUs);
         commit.push_back(sample.commitUs);
         settle.push_back(sample.settleUs);
+        (sample.wrapped ? commitWrapped : commitOneLine).push_back(sample.commitUs);
     }
     g_profiling = false;
     if (profile) {
@@ -306,6 +330,9 @@ Summary Run(const Scenario& s, int chords, double budgetS, int paceMs, bool prof
     out.commitMax = Percentile(commit, 1.0);
     out.settleMedian = Percentile(settle, 0.5);
     out.settleP90 = Percentile(settle, 0.9);
+    out.wrapped = static_cast<int>(commitWrapped.size());
+    out.commitWrappedMedian = Percentile(commitWrapped, 0.5);
+    out.commitOneLineMedian = Percentile(commitOneLine, 0.5);
     PumpQuiet(form, 20);
     return out;
 }
@@ -352,7 +379,31 @@ void PumpAll() {
     }
 }
 
-void BareEditOperations(bool wrap, bool scrollBar) {
+// A word-break procedure for the EDIT that looks only at the line it is
+// given: breaks after blanks, as the control's own rule does. Installed, it
+// spares the control its own procedure, which analyses the whole text again
+// after every change (Wine) when a line needs wrapping.
+int CALLBACK BlankWordBreak(LPWSTR text, int index, int count, int action) {
+    switch (action) {
+        case WB_ISDELIMITER: return index < count && text[index] == L' ';
+        case WB_LEFT: {
+            int i = index > 0 ? index - 1 : 0;
+            while (i > 0 && text[i - 1] != L' ') --i;
+            return i;
+        }
+        case WB_RIGHT: {
+            int i = index;
+            while (i < count && text[i] != L' ') ++i;
+            while (i < count && text[i] == L' ') ++i;
+            return i;
+        }
+        default: return 0;
+    }
+}
+
+// scrollBars: a vertical one, and a horizontal one when not wrapping.
+// ownWordBreak: BlankWordBreak installed.
+void BareEditOperations(bool wrap, bool scrollBars, bool ownWordBreak) {
     WNDCLASSW wc{};
     wc.lpfnWndProc = HostProc;
     wc.hInstance = GetModuleHandleW(nullptr);
@@ -361,11 +412,13 @@ void BareEditOperations(bool wrap, bool scrollBar) {
     HWND top = CreateWindowExW(0, wc.lpszClassName, L"host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 1022,
                                736, nullptr, nullptr, wc.hInstance, nullptr);
     DWORD style = WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL | ES_WANTRETURN;
-    if (scrollBar) style |= WS_VSCROLL;
-    if (!wrap) style |= WS_HSCROLL | ES_AUTOHSCROLL;
+    if (scrollBars) style |= WS_VSCROLL;
+    if (!wrap) style |= ES_AUTOHSCROLL;
+    if (!wrap && scrollBars) style |= WS_HSCROLL;
     HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", style, 5, 5, 590, 400, top, nullptr,
                                 wc.hInstance, nullptr);
     SendMessageW(edit, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
+    if (ownWordBreak) SendMessageW(edit, EM_SETWORDBREAKPROC, 0, reinterpret_cast<LPARAM>(&BlankWordBreak));
     HDC dc = GetDC(edit);
     const int height = -MulDiv(13, GetDeviceCaps(dc, LOGPIXELSY), 72);
     ReleaseDC(edit, dc);
@@ -383,10 +436,9 @@ void BareEditOperations(bool wrap, bool scrollBar) {
     PumpAll();
 
     const auto lines = SendMessageW(edit, EM_GETLINECOUNT, 0, 0);
-    std::printf("\n  bare EDIT, %s, %s, 1 MB: %ld lines (%s)\n",
-                wrap ? "word wrap" : "no word wrap (with a horizontal scroll bar)",
-                scrollBar ? "vertical scroll bar" : "no vertical scroll bar", static_cast<long>(lines),
-                wrap ? "screen lines: wrapped lines count" : "logical lines");
+    std::printf("\n  bare EDIT, %s%s, %s, 1 MB: %ld lines (%s)\n", wrap ? "word wrap" : "no word wrap",
+                ownWordBreak ? " by BlankWordBreak" : "", scrollBars ? "scroll bars" : "no scroll bars",
+                static_cast<long>(lines), wrap ? "screen lines: wrapped lines count" : "logical lines");
     std::printf("    %-52s %10.1f us\n", "WM_SETTEXT 1 MB (once)", setText);
 
     DWORD end = static_cast<DWORD>(wide.size());
@@ -508,7 +560,7 @@ void BareEditOperations(bool wrap, bool scrollBar) {
         WaitForSingleObject(thread, 5000);
         CloseHandle(thread);
     }
-    if (scrollBar) {
+    if (scrollBars) {
         // Last, as it moves the bar away from the EDIT's own idea of it.
         int flip = 0;
         row("SetScrollInfo with redraw (the EDIT's vertical bar)", MedianUs(runs, [&] {
@@ -575,6 +627,11 @@ int main(int argc, char** argv) {
                     r.settleP90);
         if (r.lost) std::printf("  (%d chords typed nothing)", r.lost);
         std::printf("\n");
+        if (r.wrapped > 0)
+            std::printf(
+                "  %d chords into a paragraph on one screen line: commit p50 %.0f us; %d into a wrapped "
+                "one: %.0f us\n",
+                r.typed - r.lost - r.wrapped, r.commitOneLineMedian, r.wrapped, r.commitWrappedMedian);
     }
     auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
     std::printf("\ncommit, 1 MB / empty: median %.1fx at the end, %.1fx in the middle; p90 %.1fx, %.1fx\n",
@@ -593,9 +650,10 @@ int main(int argc, char** argv) {
             Run(s, s.size == 0 ? 50 : 10, budgetS, paceMs, true);
         }
         std::printf("\nThe EDIT's operations one by one (median of 50):");
-        BareEditOperations(true, true);
-        BareEditOperations(true, false);
-        BareEditOperations(false, true);
+        BareEditOperations(true, false, false);  // the document's EDIT
+        BareEditOperations(true, false, true);
+        BareEditOperations(false, false, false);
+        BareEditOperations(true, true, false);
     }
     return 0;
 }

@@ -12,9 +12,40 @@ ShiftState CurrentShiftState() {
     return state;
 }
 
+namespace {
+
+bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
+
+// Words end at blanks, as the EDIT's own rule has them. Installing our own
+// procedure matters for speed: Wine's built-in one analyses the whole text
+// again after every edit of a wrapping line (tens of milliseconds a
+// keystroke on a long document), where this looks only at the line wrapped.
+int CALLBACK BlankWordBreak(LPWSTR text, int index, int count, int action) {
+    switch (action) {
+        case WB_ISDELIMITER:
+            return index < count && IsBlank(text[index]);
+        case WB_LEFT: {
+            int i = index > 0 ? index - 1 : 0;
+            while (i > 0 && !IsBlank(text[i - 1])) --i;
+            return i;
+        }
+        case WB_RIGHT: {
+            int i = index;
+            while (i < count && !IsBlank(text[i])) ++i;
+            while (i < count && IsBlank(text[i])) ++i;
+            return i;
+        }
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
 EditTextArea::EditTextArea(HWND edit) : edit_(edit) {
     // Documents of any size: lift the control's default limit.
     SendMessageW(edit_, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
+    SendMessageW(edit_, EM_SETWORDBREAKPROC, 0, reinterpret_cast<LPARAM>(&BlankWordBreak));
     ApplyFont();
     SetWindowLongPtrW(edit_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     original_ = reinterpret_cast<WNDPROC>(
@@ -162,6 +193,11 @@ int EditTextArea::SelStart() const {
 }
 
 void EditTextArea::SetSelStart(int pos) {
+    // Moving the selection walks the screen lines of a long document: skip
+    // it when the caret is already there.
+    DWORD start = 0, end = 0;
+    Selection(start, end);
+    if (static_cast<int>(start) == pos && start == end) return;
     SendMessageW(edit_, EM_SETSEL, pos, pos);
     SendMessageW(edit_, EM_SCROLLCARET, 0, 0);
 }
@@ -173,7 +209,9 @@ int EditTextArea::SelLength() const {
 }
 
 void EditTextArea::SetSelLength(int length) {
-    const int start = SelStart();
+    DWORD start = 0, end = 0;
+    Selection(start, end);
+    if (static_cast<int>(end - start) == length) return;
     SendMessageW(edit_, EM_SETSEL, start, start + length);
 }
 
