@@ -122,14 +122,16 @@ BENCHMARK(BM_LineaPorSaltos)->Unit(benchmark::kMicrosecond);
 // every call has one character to add or take away. Each call reads the
 // whole text twice (common start, common end) and the fake text area copies
 // it for its undo.
-void BM_ReplaceTextMinimally(benchmark::State& state, double place) {
+// Flips a 1 MB text between itself and a copy with one character inserted
+// at `place` (0 start, 1 end), through ReplaceTextMinimally on `area`.
+template <typename Area>
+void FlipOneCharacter(benchmark::State& state, double place, Area& area) {
     const std::string a = LinesDocument(kMegabyte);
     std::string b = a;
     // On a character boundary that is not inside a CR LF.
     std::size_t at = static_cast<std::size_t>(static_cast<double>(a.size()) * place);
     if (at > 0 && at < a.size() && a[at - 1] == '\r') ++at;
     b.insert(at, 1, 'c');
-    celdana::FakeTextArea area;
     area.Load(a, 0);
     bool toB = true;
     for (auto _ : state) {
@@ -137,6 +139,11 @@ void BM_ReplaceTextMinimally(benchmark::State& state, double place) {
         toB = !toB;
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(a.size()));
+}
+
+void BM_ReplaceTextMinimally(benchmark::State& state, double place) {
+    celdana::FakeTextArea area;
+    FlipOneCharacter(state, place, area);
 }
 BENCHMARK_CAPTURE(BM_ReplaceTextMinimally, al_principio, 0.0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ReplaceTextMinimally, en_medio, 0.5)->Unit(benchmark::kMicrosecond);
@@ -153,27 +160,17 @@ public:
     void ReplaceSelection(const std::string& text) override {
         text_.replace(static_cast<std::size_t>(start_), static_cast<std::size_t>(length_), text);
     }
-    std::string text_;
+    void Load(const std::string& text, int) { text_ = text; }
 
 private:
+    std::string text_;
     int start_ = 0;
     int length_ = 0;
 };
 
 void BM_ReplaceTextMinimallySinDeshacer(benchmark::State& state, double place) {
-    const std::string a = LinesDocument(kMegabyte);
-    std::string b = a;
-    std::size_t at = static_cast<std::size_t>(static_cast<double>(a.size()) * place);
-    if (at > 0 && at < a.size() && a[at - 1] == '\r') ++at;
-    b.insert(at, 1, 'c');
     BareTextArea area;
-    area.text_ = a;
-    bool toB = true;
-    for (auto _ : state) {
-        celdana::ReplaceTextMinimally(area, toB ? b : a);
-        toB = !toB;
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(a.size()));
+    FlipOneCharacter(state, place, area);
 }
 BENCHMARK_CAPTURE(BM_ReplaceTextMinimallySinDeshacer, al_principio, 0.0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ReplaceTextMinimallySinDeshacer, al_final, 1.0)->Unit(benchmark::kMicrosecond);
