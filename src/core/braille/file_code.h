@@ -1,0 +1,26 @@
+// The braille-ASCII code of braille files (one cell per character, laid out
+// for a braille page) read back into Spanish Windows text. This is the code
+// of files; the six-key keyboard has its own, separate table.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace celdana {
+
+// One line of a braille file decoded into Windows-1252 text: accented
+// letters, capitals and capital passages, roman numerals, numbers with
+// decimal marks, fractions and ordinals, punctuation. "" for a line to leave
+// out: page furniture (decoration runs, page-number lines, lines of lone
+// words or signs). Pure, no state between calls; linear in the line.
+std::string LineaBrailleAANSI(std::string_view linea);
+
+// A whole braille text (lines separated by CR LF; a lone CR or LF also ends
+// a line) turned into readable text: each line decoded, hyphenated words
+// joined, the lines of a paragraph run together, a paragraph break before an
+// indented line that follows an empty line, and nothing taken from the end
+// matter on ("Fin del volumen" / "Fin de la obra" and the "Índice" line). The
+// result's lines are separated by CR LF. Linear in the text.
+std::string BrailleAANSI(std::string_view texto);
+
+}  // namespace celdana

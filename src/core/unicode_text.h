@@ -1,0 +1,47 @@
+// Unicode text files (UTF-8 and UTF-16 with its mark) read into the
+// program's Windows-1252 text and written back, counting the characters that
+// Windows-1252 cannot hold.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace celdana {
+
+// The UTF-8 byte-order mark EF BB BF.
+inline constexpr std::string_view kMarcaUtf8 = "\xEF\xBB\xBF";
+
+bool TieneMarcaUtf8(std::string_view bytes);
+// FF FE (little-endian) or FE FF (big-endian).
+bool TieneMarcaUtf16(std::string_view bytes);
+
+// A decoded text.
+struct TextoUnicode {
+    std::string texto;              // Windows-1252; line breaks as in the file
+    std::size_t sinForma = 0;       // characters shown as "?" (no Windows-1252 form, or malformed)
+    bool marca = false;             // the file began with a byte-order mark (not in `texto`)
+    bool bigEndian = false;         // UTF-16 only: the mark was FE FF
+};
+
+// UTF-8 bytes to Windows-1252. A leading mark is dropped (marca = true). A
+// character outside Windows-1252, and each malformed sequence (stray or
+// missing continuation bytes, overlong forms, surrogates, values above
+// U+10FFFF), becomes one "?" and counts in sinForma. U+0081, U+008D,
+// U+008F, U+0090 and U+009D give the bytes of the same value, as in
+// Cp1252AUtf8, so any Windows-1252 text survives a round trip. One pass.
+TextoUnicode Utf8AWindows(std::string_view bytes);
+
+// UTF-16 bytes, starting with their mark, to Windows-1252 (marca = true,
+// bigEndian from the mark; without a mark they are read as little-endian).
+// Unpaired surrogates and a final odd byte count as malformed ("?").
+TextoUnicode Utf16AWindows(std::string_view bytes);
+
+// Windows-1252 text to UTF-8, with the mark in front when `marca`.
+std::string WindowsAUtf8(std::string_view texto, bool marca);
+
+// Windows-1252 text to UTF-16 with its mark in front (FF FE, or FE FF when
+// `bigEndian`).
+std::string WindowsAUtf16(std::string_view texto, bool bigEndian);
+
+}  // namespace celdana
