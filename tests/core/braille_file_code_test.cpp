@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
+
+#include "reference/braille_literal.h"
 
 namespace celdana {
 namespace {
@@ -65,6 +68,7 @@ TEST(LineaBrailleAANSI, Lines) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.linea);
         EXPECT_EQ(LineaBrailleAANSI(c.linea), c.esperado);
+        EXPECT_EQ(literal::Linea(c.linea), c.esperado);
     }
 }
 
@@ -80,6 +84,51 @@ TEST(BrailleAANSI, JoinsLinesIntoParagraphs) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.linea);
         EXPECT_EQ(BrailleAANSI(c.linea), c.esperado);
+        EXPECT_EQ(literal::Texto(c.linea), c.esperado);
+    }
+}
+
+}  // namespace
+}  // namespace celdana
+
+namespace celdana {
+namespace {
+
+// Random lines and texts over the signs that matter, compared with the rules
+// written as literal in-place edits.
+std::string Azar(std::mt19937& azar, std::size_t largo) {
+    static const std::vector<std::string> piezas = {
+        "{", "#", " ", "  ", "   ", "a", "b", "j", "x", "v", "i", "o", ".", ",", ";", "<", "?", "+", "%", "s", ">",
+        "&", "_", "@", "\x82", "^c", "(", "$", "/", "0", ")", "2", "|", "7", "8", "9", "{x", "{l{", "#a", "-", ":",
+        "\xA0", "\xA3", "\xCC", "\xE1", "A", "c", "n", "\r", "\n", "{8", "%>s", "_&", "=", "*"};
+    std::string s;
+    while (s.size() < largo) s += piezas[azar() % piezas.size()];
+    return s;
+}
+
+TEST(LineaBrailleAANSI, SameAsTheLiteralRules) {
+    std::mt19937 azar(3);
+    for (int n = 0; n < 20000; ++n) {
+        const std::string linea = Azar(azar, azar() % 24);
+        SCOPED_TRACE(linea);
+        ASSERT_EQ(LineaBrailleAANSI(linea), literal::Linea(linea));
+    }
+}
+
+TEST(BrailleAANSI, SameAsTheLiteralSteps) {
+    std::mt19937 azar(5);
+    const std::vector<std::string> lineas = {"  {el ni7o come una man-", "zana. {luego", "se va a casa.", "",
+                                             "  {otro p(rrafo", "fin.-", "x   y", "  {fin del volumen",
+                                             "  {/ndice", "{bibliogr[fic[", "a[b]", "   ", "#ab", "  {la {casa"};
+    for (int n = 0; n < 5000; ++n) {
+        std::string texto;
+        const int cuantas = static_cast<int>(azar() % 8);
+        for (int k = 0; k < cuantas; ++k) {
+            texto += azar() % 3 == 0 ? Azar(azar, azar() % 12) : lineas[azar() % lineas.size()];
+            texto += azar() % 5 == 0 ? "\n" : "\r\n";
+        }
+        SCOPED_TRACE(texto);
+        ASSERT_EQ(BrailleAANSI(texto), literal::Texto(texto));
     }
 }
 

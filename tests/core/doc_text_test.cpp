@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "reference/doc_literal.h"
+
 namespace celdana {
 namespace {
 
@@ -55,47 +57,6 @@ TEST(DocATxt, CutsTheFooterPageField) {
     EXPECT_EQ(DocATxt(Documento(cuerpo)), std::string(1100, 'a') + " con texto");
 }
 
-// The steps written as their literal loops, to compare with on small inputs.
-std::string Referencia(std::string d) {
-    auto pos = [](const std::string& s, const std::string& m, bool sinCaso) -> std::size_t {
-        std::string t = s;
-        if (sinCaso) {
-            for (char& c : t) c = (c >= 'A' && c <= 'Z') ? c + 32 : c;
-        }
-        const std::size_t k = t.find(m);
-        return k == std::string::npos ? 0 : k + 1;
-    };
-    auto at = [&](std::size_t q) -> char { return q >= 1 && q <= d.size() ? d[q - 1] : 0; };
-    std::size_t p = pos(d, " con ", true);
-    if (p < 1024) p = pos(d, " que ", true);
-    if (p < 1024) p = pos(d, " the ", true);
-    if (p < 1024) {
-        d.clear();
-    } else {
-        while (p >= 8 && at(p) != 0) --p;
-        if (p > 1 && at(p) == 0) {
-            d.erase(0, p);
-            const std::size_t z = pos(d, std::string(1, '\0'), false);
-            if (z > 1024) d.erase(z - 1);
-        }
-    }
-    std::size_t f = pos(d, "PAGE ", false);
-    if (f > 1024) {
-        while (f < d.size() && at(f) != 0x14) ++f;
-        if (at(f) == 0x14) {
-            while (f > 2 && at(f) != 0x13) --f;
-            if (at(f) == 0x13) d.erase(f >= 3 ? f - 3 : 0);
-        }
-    }
-    for (std::size_t k = d.size(); k >= 1 && static_cast<unsigned char>(at(k)) < 0x20; --k) {
-        if (!(at(k) == '\r' && at(k + 1) != '\r')) d.erase(k - 1, 1);
-    }
-    for (std::size_t k = 0; k < d.size(); ++k) {
-        if (d[k] == '\r' && (k + 1 >= d.size() || d[k + 1] != '\n')) d.insert(k + 1, 1, '\n');
-    }
-    return d.substr(0, d.find('\0'));
-}
-
 TEST(DocATxt, SameAsTheLiteralSteps) {
     std::mt19937 azar(7);
     const std::vector<std::string> piezas = {" con ", " QUE ", " the ", "PAGE ", "\x13"s, "\x14"s, "\0"s,
@@ -108,7 +69,7 @@ TEST(DocATxt, SameAsTheLiteralSteps) {
             else d += static_cast<char>('a' + azar() % 26);
         }
         SCOPED_TRACE(n);
-        ASSERT_EQ(DocATxt(d), Referencia(d));
+        ASSERT_EQ(DocATxt(d), literal::DocATxt(d));
     }
 }
 
