@@ -23,9 +23,14 @@ char Minuscula(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 3
 // 1-based position of the first occurrence, compared without regard to case
 // (the markers are lower-case ASCII), or 0.
 std::size_t PosicionSinCaso(std::string_view d, std::string_view marca) {
-    const auto it = std::search(d.begin(), d.end(), marca.begin(), marca.end(),
-                                [](char a, char b) { return Minuscula(a) == b; });
-    return it == d.end() ? 0 : static_cast<std::size_t>(it - d.begin()) + 1;
+    const std::size_t m = marca.size();
+    for (std::size_t k = 0; k + m <= d.size(); ++k) {
+        if (Minuscula(d[k]) != marca[0] || Minuscula(d[k + m - 1]) != marca[m - 1]) continue;
+        std::size_t i = 1;
+        while (i < m && Minuscula(d[k + i]) == marca[i]) ++i;
+        if (i == m) return k + 1;
+    }
+    return 0;
 }
 
 // The text of the block that holds the first marker found at `cabecera` or
