@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     } else if (op == "braille") {
         Escribir(celdana::BrailleAANSI(Leer(ruta)));
     } else if (op == "doc") {
-        Escribir(celdana::DocATxt(Leer(ruta)));
+        Escribir(celdana::DocATxt(Leer(ruta)));  // the whole file, as Open reads it
     } else if (op == "list") {
         Escribir(celdana::ArchivoACodigoAnsi(Leer(ruta), false));
     } else if (op == "unlist") {
