@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/text_helpers.h"
+#include "core/character_classes.h"
 
 namespace celdana {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "core/text_helpers.h"
+#include "core/character_classes.h"
 
 namespace celdana {
 namespace {
