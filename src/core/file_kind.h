@@ -26,11 +26,11 @@ inline constexpr std::size_t kLimiteTipo = 16384;
 
 // The most bytes TipoDeArchivo ever looks at. The caller reads at most this
 // many bytes from the start of the file (fewer when the file is shorter) and
-// passes them; the rest of a large file is never read. The extra 1024 bytes
-// beyond kLimiteTipo cover the first non-empty line when it starts just
-// before the limit. (A file whose first non-empty line starts after ~17 KB of
-// line breaks is judged on what was read.)
-inline constexpr std::size_t kBytesParaTipo = kLimiteTipo + 1024;
+// passes them; the rest of a large file is never read. Past kLimiteTipo only
+// a first non-empty line that starts just before the limit is still read (at
+// most 256 characters); a file whose first 16 KB are nothing but line breaks
+// is judged on these bytes.
+inline constexpr std::size_t kBytesParaTipo = kLimiteTipo + 512;
 
 // The kind code of a file, given its first bytes (see kBytesParaTipo) and its
 // name or path (UTF-8 or Windows-1252; only the extension, from the last
