@@ -6,7 +6,10 @@
 //   celdana_docs list FILE      the byte listing of FILE
 //   celdana_docs unlist FILE    the bytes of the listing in FILE
 // The result goes to standard output.
+#include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <string_view>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -19,21 +22,29 @@
 
 namespace {
 
-std::string Leer(const char* ruta, std::size_t limite = std::string::npos) {
+// The file's bytes (at most `limite`), read once into memory that is not
+// cleared first.
+struct Contenido {
+    std::unique_ptr<char[]> datos;
+    std::size_t tamano = 0;
+    std::string_view Vista() const { return {datos.get(), tamano}; }
+};
+
+Contenido Leer(const char* ruta, std::size_t limite = std::string::npos) {
     std::ifstream f(ruta, std::ios::binary);
     if (!f) {
         std::fprintf(stderr, "cannot open %s\n", ruta);
         std::exit(1);
     }
-    if (limite == std::string::npos) {
-        f.seekg(0, std::ios::end);
-        limite = static_cast<std::size_t>(f.tellg());
-        f.seekg(0);
-    }
-    std::string s(limite, '\0');
-    f.read(s.data(), static_cast<std::streamsize>(limite));
-    s.resize(static_cast<std::size_t>(f.gcount()));
-    return s;
+    f.seekg(0, std::ios::end);
+    const auto tamano = static_cast<std::size_t>(f.tellg());
+    f.seekg(0);
+    Contenido c;
+    c.tamano = std::min(tamano, limite);
+    c.datos.reset(new char[c.tamano]);
+    f.read(c.datos.get(), static_cast<std::streamsize>(c.tamano));
+    c.tamano = static_cast<std::size_t>(f.gcount());
+    return c;
 }
 
 void Escribir(const std::string& s) { std::fwrite(s.data(), 1, s.size(), stdout); }
@@ -48,16 +59,17 @@ int main(int argc, char** argv) {
     const std::string op = argv[1];
     const char* ruta = argv[2];
     if (op == "kind") {
-        const std::string cabecera = Leer(ruta, celdana::kBytesParaTipo);
+        const Contenido c = Leer(ruta, celdana::kBytesParaTipo);
+        const std::string_view cabecera = c.Vista();
         std::printf("%s (%zu bytes read)\n", celdana::TipoDeArchivo(cabecera, ruta).c_str(), cabecera.size());
     } else if (op == "braille") {
-        Escribir(celdana::BrailleAANSI(Leer(ruta)));
+        Escribir(celdana::BrailleAANSI(Leer(ruta).Vista()));
     } else if (op == "doc") {
-        Escribir(celdana::DocATxt(Leer(ruta)));  // the whole file, as Open reads it
+        Escribir(celdana::DocATxt(Leer(ruta).Vista()));  // the whole file, as Open reads it
     } else if (op == "list") {
-        Escribir(celdana::ArchivoACodigoAnsi(Leer(ruta), false));
+        Escribir(celdana::ArchivoACodigoAnsi(Leer(ruta).Vista(), false));
     } else if (op == "unlist") {
-        Escribir(celdana::CodigoAnsiAArchivo(Leer(ruta)).bytes);
+        Escribir(celdana::CodigoAnsiAArchivo(Leer(ruta).Vista()).bytes);
     } else {
         std::fprintf(stderr, "unknown operation %s\n", op.c_str());
         return 2;
