@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
         const std::string_view cabecera = c.Vista();
         std::printf("%s (%zu bytes read)\n", celdana::TipoDeArchivo(cabecera, ruta).c_str(), cabecera.size());
     } else if (op == "braille") {
-        Escribir(celdana::BrailleAANSI(Leer(ruta).Vista()));
+        Escribir(celdana::BrailleAANSI(std::string(Leer(ruta).Vista())));
     } else if (op == "doc") {
         Escribir(celdana::DocATxt(Leer(ruta).Vista()));  // the whole file, as Open reads it
     } else if (op == "list") {

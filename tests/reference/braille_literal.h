@@ -232,10 +232,10 @@ inline std::string Texto(const std::string& texto) {
     std::vector<std::string> lines;
     std::string cur;
     for (std::size_t k = 0; k < texto.size(); ++k) {
-        if (texto[k] == '\r' || texto[k] == '\n') {
+        if (texto.compare(k, 2, "\r\n") == 0) {
             lines.push_back(cur);
             cur.clear();
-            if (texto[k] == '\r' && k + 1 < texto.size() && texto[k + 1] == '\n') ++k;
+            ++k;
         } else {
             cur += texto[k];
         }

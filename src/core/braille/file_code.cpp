@@ -6,8 +6,9 @@
 #include <string>
 
 #include "core/character_classes.h"
+#include "core/lines.h"
 
-namespace celdana {
+namespace celdana::braille {
 namespace {
 
 // ---------------------------------------------------------------------------
@@ -539,17 +540,16 @@ std::string LineaBrailleAANSI(std::string_view linea) {
 
 namespace {
 
-// The lines of a text: CR LF, a lone CR or a lone LF ends a line; a break at
-// the very end opens no further line.
+// The text's lines as the document has them (CR LF between lines; a break
+// at the very end opens no further line).
 template <typename Accion>
-void PorLineas(std::string_view texto, Accion accion) {
-    std::size_t k = 0;
-    while (k < texto.size()) {
-        std::size_t fin = k;
-        while (fin < texto.size() && texto[fin] != '\r' && texto[fin] != '\n') ++fin;
-        accion(texto.substr(k, fin - k));
-        if (fin < texto.size() && texto[fin] == '\r' && fin + 1 < texto.size() && texto[fin + 1] == '\n') ++fin;
-        k = fin + 1;
+void PorLineas(const std::string& texto, Accion accion) {
+    int k = 0;
+    const int largo = static_cast<int>(texto.size());
+    while (k < largo) {
+        const int fin = FinDeLinea(texto, k);
+        accion(std::string_view(texto).substr(static_cast<std::size_t>(k), static_cast<std::size_t>(fin - k)));
+        k = fin + 2;
     }
 }
 
@@ -594,7 +594,7 @@ void Acabar(std::string& texto) {
 
 }  // namespace
 
-std::string BrailleAANSI(std::string_view texto) {
+std::string BrailleAANSI(const std::string& texto) {
     std::string resultado;
     resultado.reserve(texto.size() + texto.size() / 16);
     int vacias = 0;
@@ -657,4 +657,4 @@ std::string BrailleAANSI(std::string_view texto) {
     return resultado;
 }
 
-}  // namespace celdana
+}  // namespace celdana::braille

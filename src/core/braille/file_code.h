@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace celdana {
+namespace celdana::braille {
 
 // One line of a braille file decoded into Windows-1252 text: accented
 // letters, capitals and capital passages, roman numerals, numbers with
@@ -15,12 +15,18 @@ namespace celdana {
 // words or signs). Pure, no state between calls; linear in the line.
 std::string LineaBrailleAANSI(std::string_view linea);
 
-// A whole braille text (lines separated by CR LF; a lone CR or LF also ends
-// a line) turned into readable text: each line decoded, hyphenated words
+// A whole braille text (lines separated by CR LF, as the document holds it)
+// turned into readable text: each line decoded, hyphenated words
 // joined, the lines of a paragraph run together, a paragraph break before an
 // indented line that follows an empty line, and nothing taken from the end
 // matter on ("Fin del volumen" / "Fin de la obra" and the "Índice" line). The
 // result's lines are separated by CR LF. Linear in the text.
-std::string BrailleAANSI(std::string_view texto);
+std::string BrailleAANSI(const std::string& texto);
 
+}  // namespace celdana::braille
+
+namespace celdana {
+// The document commands and the kind test call them by their own names.
+using braille::BrailleAANSI;
+using braille::LineaBrailleAANSI;
 }  // namespace celdana
