@@ -41,6 +41,17 @@ constexpr std::array<Signo, 15> kSignosSimples = {{
 }};
 // clang-format on
 
+template <std::size_t N>
+constexpr bool SignosUnicos(const std::array<Signo, N>& tabla) {
+    for (std::size_t i = 0; i < N; ++i) {
+        for (std::size_t j = i + 1; j < N; ++j) {
+            if (tabla[i].braille == tabla[j].braille) return false;
+        }
+    }
+    return true;
+}
+static_assert(SignosUnicos(kSignosSimples), "a sign with two readings");
+
 // Signs whose reading depends on what follows them.
 constexpr unsigned char kComillas = '<';          // always " (0x22)
 constexpr unsigned char kInterrogacion = '?';     // ¿ before a code of 0x61 or more
@@ -68,6 +79,8 @@ constexpr std::array<Signo, 2> kMayusculasDeDigito = {{
 }};
 // clang-format on
 
+static_assert(SignosUnicos(kMayusculasAcentuadas) && SignosUnicos(kMayusculasDeDigito), "a sign with two readings");
+
 // Signs of several characters, each read as one character. `quitar` tells
 // which sign characters go: kTodo replaces the whole sign by `windows`;
 // kSegundo drops the second and keeps the first as it is (it is not read
@@ -93,11 +106,20 @@ constexpr SignoCompuesto kCentavo      = {"^c\x82",     0xA2, Lectura::kTodo};  
 constexpr std::array<SignoCompuesto, 7> kCompuestos = {kDolar,  kCMayuscula, kPorCiento, kEt,
                                                          kBarra, kLibra,      kCentavo};
 constexpr std::size_t kCedillaAntesDe = 2;
+static_assert([] {
+    for (std::size_t i = 0; i < kCompuestos.size(); ++i) {
+        for (std::size_t j = i + 1; j < kCompuestos.size(); ++j) {
+            if (kCompuestos[i].braille == kCompuestos[j].braille) return false;
+        }
+    }
+    return true;
+}(), "a compound sign listed twice");
 
 // Digits after the number sign: the upper digits are the letters a to j, the
 // lowered digits are signs; both lists give 0 to 9 by position.
 constexpr std::string_view kDigitosAltos = "jabcdefghi";
 constexpr std::string_view kDigitosBajos = ">,;:*?+=<{";
+static_assert(kDigitosAltos.size() == 10 && kDigitosBajos.size() == 10, "one sign per digit");
 
 constexpr unsigned char kOrdinalMasculino = 0xBA;  // º
 constexpr unsigned char kOrdinalFemenino = 0xAA;   // ª
