@@ -200,7 +200,9 @@ TForm1::Documento TForm1::CargarDocumento(const std::string& ruta) {
         documento.texto = DocATxt(*bytes);
         return documento;
     }
-    if (tipo == kTipoRtf) {
+    // The control reads only what begins with the mark; anything else with
+    // the mark in its first line is read as the text it is.
+    if (tipo == kTipoRtf && bytes->rfind("{\\rtf", 0) == 0) {
         documento.texto = p_.richText.PlainTextOfRtf(*bytes);
         return documento;
     }
