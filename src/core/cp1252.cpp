@@ -18,15 +18,6 @@ char32_t CodigoDeByte(unsigned char b) {
     return (b >= 0x80 && b <= 0x9F) ? kCodigosAltos[b - 0x80] : char32_t{b};
 }
 
-// The Windows-1252 byte of a code point, or "?" when it has none.
-char ByteDeCodigo(char32_t cp) {
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
-    for (std::size_t i = 0; i < kCodigosAltos.size(); ++i) {
-        if (kCodigosAltos[i] == cp) return static_cast<char>(0x80 + i);
-    }
-    return '?';
-}
-
 void AnadirUtf8(std::string& salida, char32_t cp) {
     if (cp < 0x80) {
         salida += static_cast<char>(cp);
@@ -50,48 +41,71 @@ std::string Cp1252AUtf8(const std::string& texto) {
     return salida;
 }
 
-std::string Utf8ACp1252(const std::string& texto) {
+char32_t CodigoDeByteCp1252(unsigned char b) { return CodigoDeByte(b); }
+
+int ByteCp1252DeCodigo(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
+    for (std::size_t i = 0; i < kCodigosAltos.size(); ++i) {
+        if (kCodigosAltos[i] == cp) return static_cast<int>(0x80 + i);
+    }
+    return -1;
+}
+
+char32_t LeerUtf8(std::string_view texto, std::size_t& i) {
+    const std::size_t n = texto.size();
+    const auto b = static_cast<unsigned char>(texto[i]);
+    int extra = 0;
+    char32_t cp = 0;
+    char32_t minimo = 0;
+    if (b < 0x80) {
+        ++i;
+        return b;
+    } else if ((b & 0xE0) == 0xC0) {
+        extra = 1, cp = b & 0x1F, minimo = 0x80;
+    } else if ((b & 0xF0) == 0xE0) {
+        extra = 2, cp = b & 0x0F, minimo = 0x800;
+    } else if ((b & 0xF8) == 0xF0) {
+        extra = 3, cp = b & 0x07, minimo = 0x10000;
+    } else {
+        ++i;  // a stray continuation byte or an invalid lead byte
+        return kUtf8Malformado;
+    }
+    int leidos = 0;
+    while (leidos < extra && i + 1 + leidos < n &&
+           (static_cast<unsigned char>(texto[i + 1 + leidos]) & 0xC0) == 0x80) {
+        cp = (cp << 6) | (static_cast<unsigned char>(texto[i + 1 + leidos]) & 0x3F);
+        ++leidos;
+    }
+    if (leidos < extra) {
+        // A truncated sequence counts once; reading resumes at the byte that broke it.
+        const bool alFinal = i + 1 + leidos == n;
+        i += 1 + leidos;
+        return alFinal ? kUtf8Cortado : kUtf8Malformado;
+    }
+    i += 1 + extra;
+    const bool valido = cp >= minimo && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+    return valido ? cp : kUtf8Malformado;
+}
+
+std::string Utf8ACp1252(std::string_view texto, std::size_t& sinForma) {
     std::string salida;
     salida.reserve(texto.size());
-    const std::size_t n = texto.size();
     std::size_t i = 0;
-    while (i < n) {
-        const auto b = static_cast<unsigned char>(texto[i]);
-        int extra = 0;
-        char32_t cp = 0;
-        char32_t minimo = 0;
-        if (b < 0x80) {
-            salida += static_cast<char>(b);
-            ++i;
-            continue;
-        } else if ((b & 0xE0) == 0xC0) {
-            extra = 1, cp = b & 0x1F, minimo = 0x80;
-        } else if ((b & 0xF0) == 0xE0) {
-            extra = 2, cp = b & 0x0F, minimo = 0x800;
-        } else if ((b & 0xF8) == 0xF0) {
-            extra = 3, cp = b & 0x07, minimo = 0x10000;
-        } else {
-            salida += '?';  // a stray continuation byte or an invalid lead byte
-            ++i;
+    while (i < texto.size()) {
+        if (static_cast<unsigned char>(texto[i]) < 0x80) {
+            salida += texto[i++];
             continue;
         }
-        int leidos = 0;
-        while (leidos < extra && i + 1 + leidos < n &&
-               (static_cast<unsigned char>(texto[i + 1 + leidos]) & 0xC0) == 0x80) {
-            cp = (cp << 6) | (static_cast<unsigned char>(texto[i + 1 + leidos]) & 0x3F);
-            ++leidos;
-        }
-        if (leidos < extra) {
-            // A truncated sequence: one "?" for it, then resume at the byte that broke it.
-            salida += '?';
-            i += 1 + leidos;
-            continue;
-        }
-        i += 1 + extra;
-        const bool valido = cp >= minimo && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
-        salida += valido ? ByteDeCodigo(cp) : '?';
+        const int b = ByteCp1252DeCodigo(LeerUtf8(texto, i));
+        if (b < 0) ++sinForma;
+        salida += b < 0 ? '?' : static_cast<char>(b);
     }
     return salida;
+}
+
+std::string Utf8ACp1252(const std::string& texto) {
+    std::size_t sinForma = 0;
+    return Utf8ACp1252(std::string_view(texto), sinForma);
 }
 
 std::filesystem::path RutaDesdeTexto(const std::string& texto) {

@@ -2,8 +2,10 @@
 // such text to file-system paths.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace celdana {
 
@@ -15,6 +17,22 @@ std::string Cp1252AUtf8(const std::string& texto);
 // The inverse of Cp1252AUtf8. A character that Windows-1252 cannot hold, and
 // every byte of a malformed UTF-8 sequence, becomes "?".
 std::string Utf8ACp1252(const std::string& texto);
+
+// Like Utf8ACp1252, also counting the characters that became "?".
+std::string Utf8ACp1252(std::string_view texto, std::size_t& sinForma);
+
+// The Unicode character of a Windows-1252 byte (as in Cp1252AUtf8), and the
+// byte of a character, or -1 when Windows-1252 has none.
+char32_t CodigoDeByteCp1252(unsigned char b);
+int ByteCp1252DeCodigo(char32_t codigo);
+
+// Reads the UTF-8 character at byte i and moves i past it. A malformed
+// sequence gives kUtf8Malformado once (stray bytes, overlong forms,
+// surrogates, values above U+10FFFF), one cut short by the end of the text
+// gives kUtf8Cortado.
+inline constexpr char32_t kUtf8Malformado = 0xFFFFFFFF;
+inline constexpr char32_t kUtf8Cortado = 0xFFFFFFFE;
+char32_t LeerUtf8(std::string_view texto, std::size_t& i);
 
 // A path named by Windows-1252 text; accented names work on every platform.
 std::filesystem::path RutaDesdeTexto(const std::string& texto);

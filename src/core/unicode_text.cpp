@@ -1,14 +1,91 @@
 #include "core/unicode_text.h"
 
+#include "core/cp1252.h"
+
 namespace celdana {
 
 bool TieneMarcaUtf8(std::string_view bytes) { return bytes.starts_with(kMarcaUtf8); }
+
 bool TieneMarcaUtf16(std::string_view bytes) {
     return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
 }
-TextoUnicode Utf8AWindows(std::string_view) { return {}; }
-TextoUnicode Utf16AWindows(std::string_view) { return {}; }
-std::string WindowsAUtf8(std::string_view, bool) { return {}; }
-std::string WindowsAUtf16(std::string_view, bool) { return {}; }
+
+ValidezUtf8 ComprobarUtf8(std::string_view bytes, bool cortePermitido) {
+    ValidezUtf8 v;
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const char32_t c = LeerUtf8(bytes, i);
+        if (c == kUtf8Malformado || (c == kUtf8Cortado && !cortePermitido)) {
+            v.valido = false;
+            return v;
+        }
+        if (c != kUtf8Cortado) v.multibyte = true;
+    }
+    return v;
+}
+
+TextoUnicode Utf8AWindows(std::string_view bytes) {
+    TextoUnicode r;
+    r.marca = TieneMarcaUtf8(bytes);
+    if (r.marca) bytes.remove_prefix(kMarcaUtf8.size());
+    r.texto = Utf8ACp1252(bytes, r.sinForma);
+    return r;
+}
+
+TextoUnicode Utf16AWindows(std::string_view bytes) {
+    TextoUnicode r;
+    r.marca = TieneMarcaUtf16(bytes);
+    r.bigEndian = r.marca && static_cast<unsigned char>(bytes[0]) == 0xFE;
+    if (r.marca) bytes.remove_prefix(2);
+    r.texto.reserve(bytes.size() / 2);
+    auto unidad = [&](std::size_t k) -> char32_t {
+        const auto a = static_cast<unsigned char>(bytes[k]);
+        const auto b = static_cast<unsigned char>(bytes[k + 1]);
+        return r.bigEndian ? (char32_t{a} << 8 | b) : (char32_t{b} << 8 | a);
+    };
+    auto poner = [&](char32_t c) {
+        const int b = ByteCp1252DeCodigo(c);
+        if (b < 0) ++r.sinForma;
+        r.texto += b < 0 ? '?' : static_cast<char>(b);
+    };
+    std::size_t k = 0;
+    for (; k + 1 < bytes.size(); k += 2) {
+        const char32_t u = unidad(k);
+        if (u >= 0xD800 && u <= 0xDBFF && k + 3 < bytes.size()) {
+            const char32_t v = unidad(k + 2);
+            if (v >= 0xDC00 && v <= 0xDFFF) {
+                poner(0x10000 + ((u - 0xD800) << 10) + (v - 0xDC00));  // never in Windows-1252
+                k += 2;
+                continue;
+            }
+        }
+        poner(u >= 0xD800 && u <= 0xDFFF ? kUtf8Malformado : u);
+    }
+    if (k < bytes.size()) poner(kUtf8Malformado);  // an odd final byte
+    return r;
+}
+
+std::string WindowsAUtf8(std::string_view texto, bool marca) {
+    std::string r = marca ? std::string(kMarcaUtf8) : std::string();
+    r += Cp1252AUtf8(std::string(texto));
+    return r;
+}
+
+std::string WindowsAUtf16(std::string_view texto, bool bigEndian) {
+    std::string r;
+    r.reserve(2 + texto.size() * 2);
+    auto poner = [&](char32_t u) {
+        const char alto = static_cast<char>(u >> 8), bajo = static_cast<char>(u & 0xFF);
+        r += bigEndian ? alto : bajo;
+        r += bigEndian ? bajo : alto;
+    };
+    poner(0xFEFF);
+    for (char c : texto) poner(CodigoDeByteCp1252(static_cast<unsigned char>(c)));
+    return r;
+}
 
 }  // namespace celdana

@@ -37,6 +37,15 @@ TextoUnicode Utf8AWindows(std::string_view bytes);
 // Unpaired surrogates and a final odd byte count as malformed ("?").
 TextoUnicode Utf16AWindows(std::string_view bytes);
 
+// Whether bytes are well-formed UTF-8 and hold at least one character of
+// more than one byte. With `cortePermitido`, a sequence cut short by the end
+// of the bytes still counts as well-formed (the bytes are the head of a file).
+struct ValidezUtf8 {
+    bool valido = true;
+    bool multibyte = false;
+};
+ValidezUtf8 ComprobarUtf8(std::string_view bytes, bool cortePermitido);
+
 // Windows-1252 text to UTF-8, with the mark in front when `marca`.
 std::string WindowsAUtf8(std::string_view texto, bool marca);
 
