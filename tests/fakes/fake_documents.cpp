@@ -28,7 +28,9 @@ std::optional<std::string> FakeFileDialogs::ShowSave(const std::string& initial,
 }
 
 std::string FakeRichTextReader::PlainTextOfRtf(const std::string& rtf) {
-    if (rtf.rfind("{\\rtf", 0) != 0) throw AppError("Formato de archivo no v\xE1lido.");
+    long depth = 0;
+    for (char c : rtf) depth += c == '{' ? 1 : c == '}' ? -1 : 0;
+    if (rtf.rfind("{\\rtf", 0) != 0 || depth != 0) throw AppError("Formato de archivo no v\xE1lido.");
     const auto it = texts.find(rtf);
     return it == texts.end() ? rtf : it->second;
 }

@@ -45,7 +45,7 @@ public:
     std::vector<Shown> saveShown;
 };
 
-// Text starting with "{\rtf" is RTF: its plain text is looked up in `texts`
+// Text starting with "{\rtf", with its braces paired, is RTF: its plain text is looked up in `texts`
 // (the bytes themselves when missing); anything else is refused.
 class FakeRichTextReader : public RichTextReader {
 public:
