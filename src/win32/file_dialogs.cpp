@@ -4,6 +4,7 @@
 #include <commdlg.h>
 
 #include <algorithm>
+#include <cwchar>
 #include <vector>
 
 #include "app/app_error.h"
@@ -32,6 +33,12 @@ void SplitPath(const std::wstring& path, std::wstring& folder, std::wstring& nam
     name = cut == std::wstring::npos ? path : path.substr(cut + 1);
 }
 
+// What the open dialog's hook needs between notifications.
+struct SelectionListener {
+    const std::function<void(const std::string&)>* onChange;
+    std::wstring last;  // the path told last: a repeated notification is not told again
+};
+
 // Runs as a child of the Explorer-style dialog; tells the program about
 // every selection change. Nothing may leave a system callback by exception.
 UINT_PTR CALLBACK OpenHook(HWND hook, UINT msg, WPARAM, LPARAM lp) {
@@ -40,15 +47,16 @@ UINT_PTR CALLBACK OpenHook(HWND hook, UINT msg, WPARAM, LPARAM lp) {
         return TRUE;
     }
     if (msg != WM_NOTIFY || reinterpret_cast<NMHDR*>(lp)->code != CDN_SELCHANGE) return FALSE;
-    auto* listener =
-        reinterpret_cast<const std::function<void(const std::string&)>*>(GetWindowLongPtrW(hook, DWLP_USER));
-    if (!listener || !*listener) return FALSE;
+    auto* listener = reinterpret_cast<SelectionListener*>(GetWindowLongPtrW(hook, DWLP_USER));
+    if (!listener || !listener->onChange || !*listener->onChange) return FALSE;
     try {
         std::wstring path(kPathRoom, L'\0');
         const LRESULT n = SendMessageW(GetParent(hook), CDM_GETFILEPATH, kPathRoom,
                                        reinterpret_cast<LPARAM>(path.data()));
-        path.resize(n > 0 ? static_cast<std::size_t>(n) - 1 : 0);
-        (*listener)(WideToUtf8(path.c_str()));
+        path.resize(n > 0 ? std::wcslen(path.c_str()) : 0);
+        if (path == listener->last) return FALSE;
+        listener->last = path;
+        (*listener->onChange)(WideToUtf8(path));
     } catch (...) {
     }
     return FALSE;
@@ -98,7 +106,8 @@ std::optional<std::string> CommonFileDialogs::ShowOpen(
     OPENFILENAMEW dialog = Prepare(owner_, initial, filters, folder, buffer);
     dialog.Flags |= OFN_FILEMUSTEXIST | OFN_ENABLEHOOK;
     dialog.lpfnHook = &OpenHook;
-    dialog.lCustData = reinterpret_cast<LPARAM>(&onSelectionChange);
+    SelectionListener listener{&onSelectionChange, {}};
+    dialog.lCustData = reinterpret_cast<LPARAM>(&listener);
     return Run(dialog, buffer, false);
 }
 

@@ -5,6 +5,9 @@
 //   celdana_probe text                prints the document (Windows-1252 bytes)
 //   celdana_probe caret               prints the caret position
 //   celdana_probe close               asks the main window to close
+//   celdana_probe dialog [MS]         waits for a dialog box and prints its title
+//   celdana_probe nodialog [MS]       waits until no dialog box is shown
+//   celdana_probe boxtext             prints the texts of the dialog box shown
 #include <windows.h>
 
 #include <fcntl.h>
@@ -18,6 +21,11 @@ namespace {
 HWND FindMain() { return FindWindowW(L"TForm1", nullptr); }
 
 HWND FindDocument(HWND main) { return GetDlgItem(main, 1001); }
+
+HWND FindDialog() {
+    HWND dialog = FindWindowW(L"#32770", nullptr);
+    return dialog && IsWindowVisible(dialog) ? dialog : nullptr;
+}
 
 std::wstring TextOf(HWND hwnd) {
     const LRESULT length = SendMessageW(hwnd, WM_GETTEXTLENGTH, 0, 0);
@@ -62,6 +70,30 @@ int wmain(int argc, wchar_t** argv) {
         } while (GetTickCount64() < end);
         std::fprintf(stderr, "no Celdana window with that caption\n");
         return 1;
+    }
+    if (command == L"dialog" || command == L"nodialog") {
+        const DWORD timeout = argc > 2 ? static_cast<DWORD>(std::wcstoul(argv[2], nullptr, 10)) : 20000;
+        const ULONGLONG end = GetTickCount64() + timeout;
+        const bool wanted = command == L"dialog";
+        do {
+            HWND dialog = FindDialog();
+            if ((dialog != nullptr) == wanted) {
+                if (dialog) Write(ToCp1252(TextOf(dialog)) + "\n");
+                return 0;
+            }
+            Sleep(50);
+        } while (GetTickCount64() < end);
+        std::fprintf(stderr, wanted ? "no dialog box\n" : "a dialog box is still shown\n");
+        return 1;
+    }
+    if (command == L"boxtext") {
+        HWND dialog = FindDialog();
+        if (!dialog) return 1;
+        std::string texts;
+        for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            texts += ToCp1252(TextOf(child)) + "\n";
+        Write(texts);
+        return 0;
     }
     HWND main = FindMain();
     if (!main) {
