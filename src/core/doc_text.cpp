@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+#include "core/cp1252.h"
+
 namespace celdana {
 namespace {
 
@@ -26,16 +28,15 @@ std::size_t PosicionSinCaso(std::string_view d, std::string_view marca) {
     return it == d.end() ? 0 : static_cast<std::size_t>(it - d.begin()) + 1;
 }
 
-}  // namespace
-
-std::string DocATxt(std::string_view bytes) {
-    // Positions below are 1-based: d[p] is bytes[p - 1].
+// The text of the block that holds the first marker found at `cabecera` or
+// later (1-based positions: d[p] is bytes[p - 1]), or "".
+std::string Extraer(std::string_view bytes, std::size_t cabecera) {
     std::size_t p = 0;
     for (std::string_view marca : kMarcadores) {
         p = PosicionSinCaso(bytes, marca);
-        if (p >= kCabecera) break;
+        if (p >= cabecera) break;
     }
-    if (p < kCabecera) return {};
+    if (p < cabecera) return {};
     auto en = [](std::string_view d, std::size_t q) { return q >= 1 && q <= d.size() ? d[q - 1] : '\0'; };
 
     // The block that holds the text starts after the zero byte before the
@@ -46,12 +47,12 @@ std::string DocATxt(std::string_view bytes) {
     if (p > 1 && en(d, p) == 0) {
         d.remove_prefix(p);
         const std::size_t cero = d.find('\0');
-        if (cero != std::string_view::npos && cero + 1 > kCabecera) d = d.substr(0, cero);
+        if (cero != std::string_view::npos && cero + 1 > cabecera) d = d.substr(0, cero);
     }
 
     // A page-number field in the footer: cut two characters before its start.
     std::size_t f = d.find(kCampoPagina);
-    if (f != std::string_view::npos && f + 1 > kCabecera) {
+    if (f != std::string_view::npos && f + 1 > cabecera) {
         f += 1;
         while (f < d.size() && en(d, f) != kSeparadorDeCampo) ++f;
         if (en(d, f) == kSeparadorDeCampo) {
@@ -85,6 +86,28 @@ std::string DocATxt(std::string_view bytes) {
         if (t[k] == '\r' && (k + 1 >= t.size() || t[k + 1] != '\n')) r += '\n';
     }
     return r;
+}
+
+// Every two bytes read as one little-endian UTF-16 unit, in Windows-1252
+// ("?" for a unit it cannot hold), so that the same steps find a text stored
+// in 16-bit units.
+std::string VistaUtf16(std::string_view bytes) {
+    std::string v;
+    v.reserve(bytes.size() / 2);
+    for (std::size_t k = 0; k + 1 < bytes.size(); k += 2) {
+        const char32_t u = static_cast<unsigned char>(bytes[k]) | static_cast<unsigned char>(bytes[k + 1]) << 8;
+        const int b = ByteCp1252DeCodigo(u);
+        v += b < 0 ? '?' : static_cast<char>(b);
+    }
+    return v;
+}
+
+}  // namespace
+
+std::string DocATxt(std::string_view bytes) {
+    std::string texto = Extraer(bytes, kCabecera);
+    if (texto.empty()) texto = Extraer(VistaUtf16(bytes), kCabecera / 2);
+    return texto;
 }
 
 }  // namespace celdana

@@ -17,6 +17,11 @@ namespace celdana {
 // marker lies at position 1024 or later (another language, a spreadsheet, a
 // truncated or empty file): the caller then shows the demonstration text.
 //
+// Word processors since the late 1990s store the text in 16-bit units: when
+// the bytes give no text, the same steps run over them read as little-endian
+// UTF-16 (positions and the header counted in units), characters without a
+// Windows-1252 form shown as "?".
+//
 // One linear pass over the bytes (the searches included).
 std::string DocATxt(std::string_view bytes);
 

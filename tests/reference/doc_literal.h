@@ -5,9 +5,11 @@
 
 #include <string>
 
+#include "core/cp1252.h"
+
 namespace celdana::literal {
 
-inline std::string DocATxt(std::string d) {
+inline std::string DocATxtBytes(std::string d, std::size_t H) {
     auto pos = [](const std::string& s, const std::string& m, bool sinCaso) -> std::size_t {
         std::string t = s;
         if (sinCaso) {
@@ -18,20 +20,20 @@ inline std::string DocATxt(std::string d) {
     };
     auto at = [&](std::size_t q) -> char { return q >= 1 && q <= d.size() ? d[q - 1] : 0; };
     std::size_t p = pos(d, " con ", true);
-    if (p < 1024) p = pos(d, " que ", true);
-    if (p < 1024) p = pos(d, " the ", true);
-    if (p < 1024) {
+    if (p < H) p = pos(d, " que ", true);
+    if (p < H) p = pos(d, " the ", true);
+    if (p < H) {
         d.clear();
     } else {
         while (p >= 8 && at(p) != 0) --p;
         if (p > 1 && at(p) == 0) {
             d.erase(0, p);
             const std::size_t z = pos(d, std::string(1, '\0'), false);
-            if (z > 1024) d.erase(z - 1);
+            if (z > H) d.erase(z - 1);
         }
     }
     std::size_t f = pos(d, "PAGE ", false);
-    if (f > 1024) {
+    if (f > H) {
         while (f < d.size() && at(f) != 0x14) ++f;
         if (at(f) == 0x14) {
             while (f > 2 && at(f) != 0x13) --f;
@@ -45,6 +47,18 @@ inline std::string DocATxt(std::string d) {
         if (d[k] == '\r' && (k + 1 >= d.size() || d[k + 1] != '\n')) d.insert(k + 1, 1, '\n');
     }
     return d.substr(0, d.find('\0'));
+}
+
+inline std::string DocATxt(const std::string& d) {
+    std::string r = DocATxtBytes(d, 1024);
+    if (!r.empty()) return r;
+    std::string v;
+    for (std::size_t k = 0; k + 1 < d.size(); k += 2) {
+        const char32_t u = static_cast<unsigned char>(d[k]) + 256 * static_cast<unsigned char>(d[k + 1]);
+        const int b = ByteCp1252DeCodigo(u);
+        v += b < 0 ? '?' : static_cast<char>(b);
+    }
+    return DocATxtBytes(v, 512);
 }
 
 }  // namespace celdana::literal
