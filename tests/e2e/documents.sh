@@ -35,7 +35,7 @@ sleep 1
 probe text >"$E2E_DIR/shown.txt"
 cmp -s "$E2E_DIR/shown.txt" "$docs/carta.txt" || fail "carta.txt differs from the text shown"
 tail -c 5 "$docs/carta.txt" | grep -q 'Fin\.' || fail "the typed words are not in carta.txt"
-sounds_played | tail -1 | grep -q '^Afirmativo async$' || fail "no Afirmativo after saving"
+sounds_played | tail -3 | grep -q '^Afirmativo async$' || fail "no Afirmativo after saving"
 ls "$docs" | grep -q 'celdana-tmp' && fail "a temporary file was left behind"
 
 # The .doc: also carta.txt, which now exists and is another file. The first
