@@ -41,6 +41,7 @@ const std::string kTextoDemostracion =
 // characters a byte.
 constexpr std::uint64_t kMayorTexto = 32ull << 20;
 constexpr std::uint64_t kMayorListado = 8ull << 20;
+constexpr int kItemsPorLinea = 16;
 
 // Paths are UTF-8; what the user reads is Windows-1252.
 std::string Mostrar(const std::string& ruta) { return Utf8ACp1252(ruta); }
@@ -239,7 +240,10 @@ TForm1::Documento TForm1::CargarListado(const std::string& ruta) {
     }
     if (!bytes) throw AppError("Imposible abrir " + Mostrar(ruta));
     Documento documento;
-    documento.texto = ArchivoACodigoAnsi(*bytes, letras == Answer::Yes);
+    // Sixteen items a line: the text area lays out a wrapped line of a
+    // million items again for every screen line, and would hold the program
+    // for hours; reading the listing back ignores the line breaks.
+    documento.texto = ListadoEnLineas(ArchivoACodigoAnsi(*bytes, letras == Answer::Yes), kItemsPorLinea);
     documento.tipo = kGuardaListado;
     return documento;
 }

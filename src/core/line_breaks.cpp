@@ -19,4 +19,18 @@ std::string SaltosCRLF(std::string_view texto) {
     return resultado;
 }
 
+std::string ListadoEnLineas(std::string_view listado, int porLinea) {
+    std::string resultado;
+    resultado.reserve(listado.size() + listado.size() / 16);
+    int items = 1;
+    for (char c : listado) {
+        if (c == ' ' && porLinea > 0 && items++ % porLinea == 0) {
+            resultado += "\r\n";
+        } else {
+            resultado += c;
+        }
+    }
+    return resultado;
+}
+
 }  // namespace celdana

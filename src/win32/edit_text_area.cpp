@@ -16,6 +16,9 @@ namespace {
 
 bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
 
+constexpr int kLongRun = 32;   // characters of a run before it counts as overlong
+constexpr int kRunPiece = 16;  // break points inside an overlong run
+
 // Words end at blanks, as the EDIT's own rule has them. Installing our own
 // procedure matters for speed: Wine's built-in one analyses the whole text
 // again after every edit of a wrapping line (tens of milliseconds a
@@ -27,6 +30,11 @@ int CALLBACK BlankWordBreak(LPWSTR text, int index, int count, int action) {
         case WB_LEFT: {
             int i = index > 0 ? index - 1 : 0;
             while (i > 0 && !IsBlank(text[i - 1])) --i;
+            // A run without blanks longer than a screen line (base64,
+            // minified data) gets break points every few characters, so
+            // that the layout finds one near the line's end instead of
+            // measuring the whole run character by character.
+            if (i == 0 && index > kLongRun) return (index - 1) / kRunPiece * kRunPiece;
             return i;
         }
         case WB_RIGHT: {
@@ -247,12 +255,16 @@ bool EditTextArea::ReadOnly() const { return (GetWindowLongW(edit_, GWL_STYLE) &
 
 void EditTextArea::SetReadOnly(bool readOnly) { SendMessageW(edit_, EM_SETREADONLY, readOnly, 0); }
 
+// A new font lays the whole document out again (seconds for a long one
+// under Wine): only a real change is applied.
 void EditTextArea::SetFontName(const std::string& name) {
+    if (name == fontName_ && font_) return;
     fontName_ = name;
     ApplyFont();
 }
 
 void EditTextArea::SetFontSize(int points) {
+    if (points == fontSize_ && font_) return;
     fontSize_ = points;
     ApplyFont();
 }

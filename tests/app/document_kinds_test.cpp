@@ -81,6 +81,20 @@ TEST_F(DocumentKindsTest, ABinaryFileOpensAsAListingAndSavesItsBytesBack) {
     EXPECT_EQ(File("C:\\d\\nota.txt"), "hola");
 }
 
+// A listing comes in lines of sixteen items, so that the text area never
+// lays out one enormous line; the bytes written back are the same.
+TEST_F(DocumentKindsTest, AListingComesInLinesOfSixteenItems) {
+    const std::string bytes(40, '\x01');
+    h.prompts.answers = {Answer::No};
+    Open("C:\\d\\unos.bin", bytes);
+    std::string line;
+    for (int i = 0; i < 16; ++i) line += i ? " 1" : "1";
+    EXPECT_EQ(h.memo1.Text(), line + "\r\n" + line + "\r\n1 1 1 1 1 1 1 1");
+    Edit(h.memo1.Text());
+    h.form.Save1Click();
+    EXPECT_EQ(File("C:\\d\\unos.txt"), bytes);
+}
+
 // A byte 0 cannot live in the text area: a text whose load meets one later
 // than the examined head opens as a listing, so that Save writes every byte.
 TEST_F(DocumentKindsTest, AByteZeroBeyondTheHeadMakesAListingInsteadOfCuttingTheText) {

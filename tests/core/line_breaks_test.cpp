@@ -23,5 +23,12 @@ TEST(SaltosCRLF, EveryLoneBreakBecomesAPair) {
     }
 }
 
+TEST(ListadoEnLineas, BreaksAfterEveryNthItem) {
+    EXPECT_EQ(ListadoEnLineas("", 3), "");
+    EXPECT_EQ(ListadoEnLineas("1 2", 3), "1 2");
+    EXPECT_EQ(ListadoEnLineas("1 2 3 4 5 6 7", 3), "1 2 3\r\n4 5 6\r\n7");
+    EXPECT_EQ(ListadoEnLineas("H o l a 13 10", 2), "H o\r\nl a\r\n13 10");
+}
+
 }  // namespace
 }  // namespace celdana

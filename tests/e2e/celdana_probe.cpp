@@ -8,6 +8,10 @@
 //   celdana_probe dialog [MS]         waits for a dialog box and prints its title
 //   celdana_probe nodialog [MS]       waits until no dialog box is shown
 //   celdana_probe boxtext             prints the texts of the dialog box shown
+//   celdana_probe loaded CLASS CHARS [MS]
+//                                     waits until a top-level window of that class
+//                                     has a text area holding CHARS characters and
+//                                     answering at once; prints the milliseconds waited
 #include <windows.h>
 
 #include <fcntl.h>
@@ -84,6 +88,25 @@ int wmain(int argc, wchar_t** argv) {
             Sleep(50);
         } while (GetTickCount64() < end);
         std::fprintf(stderr, wanted ? "no dialog box\n" : "a dialog box is still shown\n");
+        return 1;
+    }
+    if (command == L"loaded" && argc > 3) {
+        const LRESULT chars = static_cast<LRESULT>(std::wcstoul(argv[3], nullptr, 10));
+        const DWORD timeout = argc > 4 ? static_cast<DWORD>(std::wcstoul(argv[4], nullptr, 10)) : 600000;
+        const ULONGLONG start = GetTickCount64();
+        do {
+            HWND top = FindWindowW(argv[2], nullptr);
+            HWND edit = top ? FindWindowExW(top, nullptr, L"Edit", nullptr) : nullptr;
+            DWORD_PTR length = 0;
+            // A busy program does not answer: the text is shown once it does.
+            if (edit && SendMessageTimeoutW(edit, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 100, &length) &&
+                static_cast<LRESULT>(length) >= chars) {
+                Write(std::to_string(GetTickCount64() - start) + "\n");
+                return 0;
+            }
+            Sleep(20);
+        } while (GetTickCount64() - start < timeout);
+        std::fprintf(stderr, "not loaded\n");
         return 1;
     }
     if (command == L"boxtext") {
