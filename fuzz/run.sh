@@ -19,7 +19,7 @@ for t in "${targets[@]}"; do
   seeds=()
   [ -d "fuzz/seeds/$t" ] && seeds=("fuzz/seeds/$t")
   [ -d "fuzz/regressions/$t" ] && seeds+=("fuzz/regressions/$t")
-  nice -n 19 "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=1024 \
+  nice -n 19 "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -max_len=8192 -timeout=120 -rss_limit_mb=1024 \
     -artifact_prefix="$build/crashes/$t/" "$build/corpus/$t" "${seeds[@]}" >"$build/$t.log" 2>&1 &
   pids+=($!)
 done

@@ -1,8 +1,10 @@
 #include "core/byte_listing.h"
 
+#include <array>
+#include <cstring>
 #include <string>
 
-#include "core/text_helpers.h"
+#include "core/character_classes.h"
 
 namespace celdana {
 namespace {
@@ -20,19 +22,33 @@ bool Separador(U c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
 }  // namespace
 
 std::string ArchivoACodigoAnsi(std::string_view bytes, bool letras) {
-    std::string r;
-    r.reserve(bytes.size() * 4);
-    for (char c : bytes) {
-        const U b = static_cast<U>(c);
-        if (!r.empty()) r += ' ';
-        if (letras && EsLetraComun(b)) {
-            r += c;
+    // Each byte's item, with the blank that follows it, and its length.
+    struct Elemento {
+        char texto[4];
+        unsigned char largo;
+    };
+    std::array<Elemento, 256> elementos{};
+    for (int b = 0; b < 256; ++b) {
+        Elemento& e = elementos[b];
+        if (letras && EsLetraComun(static_cast<U>(b))) {
+            e.texto[e.largo++] = static_cast<char>(b);
         } else {
-            if (b >= 100) r += static_cast<char>('0' + b / 100);
-            if (b >= 10) r += static_cast<char>('0' + b / 10 % 10);
-            r += static_cast<char>('0' + b % 10);
+            if (b >= 100) e.texto[e.largo++] = static_cast<char>('0' + b / 100);
+            if (b >= 10) e.texto[e.largo++] = static_cast<char>('0' + b / 10 % 10);
+            e.texto[e.largo++] = static_cast<char>('0' + b % 10);
         }
+        e.texto[e.largo++] = ' ';
     }
+    std::size_t total = 0;
+    for (char c : bytes) total += elementos[static_cast<U>(c)].largo;
+    std::string r(total + 3, ' ');  // room for the last item's four-byte copy
+    char* p = r.data();
+    for (char c : bytes) {
+        const Elemento& e = elementos[static_cast<U>(c)];
+        std::memcpy(p, e.texto, 4);  // the blank after the item, or part of the next item
+        p += e.largo;
+    }
+    r.resize(total == 0 ? 0 : total - 1);  // no blank at the end
     return r;
 }
 

@@ -20,22 +20,44 @@ constexpr char kSeparadorDeCampo = 0x14;
 
 char Minuscula(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
-// 1-based position of the first occurrence, compared without regard to case
-// (the markers are lower-case ASCII), or 0.
-std::size_t PosicionSinCaso(std::string_view d, std::string_view marca) {
-    const auto it = std::search(d.begin(), d.end(), marca.begin(), marca.end(),
-                                [](char a, char b) { return Minuscula(a) == b; });
-    return it == d.end() ? 0 : static_cast<std::size_t>(it - d.begin()) + 1;
+// The 1-based position of the marker chosen: the first marker, in the order
+// of kMarcadores, whose first occurrence (compared without regard to case;
+// the markers are lower-case ASCII) lies at `cabecera` or later; 0 when
+// there is none. One pass records the first occurrence of every marker and
+// stops as soon as the choice is known.
+std::size_t PosicionDelMarcador(std::string_view d, std::size_t cabecera) {
+    std::array<std::size_t, kMarcadores.size()> primera{};  // 0: not met yet
+    auto decidir = [&](bool alFinal) -> std::ptrdiff_t {
+        for (std::size_t m = 0; m < kMarcadores.size(); ++m) {
+            if (primera[m] == 0) {
+                if (!alFinal) return -1;  // it may still come, and it would win
+                continue;                 // it never occurs
+            }
+            if (primera[m] >= cabecera) return static_cast<std::ptrdiff_t>(primera[m]);
+        }
+        return 0;
+    };
+    constexpr std::size_t largo = 5;  // " xxx "
+    for (std::size_t k = 0; k + largo <= d.size(); ++k) {
+        if (d[k] != ' ' || d[k + largo - 1] != ' ') continue;
+        for (std::size_t m = 0; m < kMarcadores.size(); ++m) {
+            if (primera[m] != 0) continue;
+            const std::string_view marca = kMarcadores[m];
+            if (Minuscula(d[k + 1]) == marca[1] && Minuscula(d[k + 2]) == marca[2] &&
+                Minuscula(d[k + 3]) == marca[3]) {
+                primera[m] = k + 1;
+                const std::ptrdiff_t p = decidir(false);
+                if (p >= 0) return static_cast<std::size_t>(p);
+            }
+        }
+    }
+    return static_cast<std::size_t>(decidir(true));
 }
 
 // The text of the block that holds the first marker found at `cabecera` or
 // later (1-based positions: d[p] is bytes[p - 1]), or "".
 std::string Extraer(std::string_view bytes, std::size_t cabecera) {
-    std::size_t p = 0;
-    for (std::string_view marca : kMarcadores) {
-        p = PosicionSinCaso(bytes, marca);
-        if (p >= cabecera) break;
-    }
+    std::size_t p = PosicionDelMarcador(bytes, cabecera);
     if (p < cabecera) return {};
     auto en = [](std::string_view d, std::size_t q) { return q >= 1 && q <= d.size() ? d[q - 1] : '\0'; };
 
@@ -73,17 +95,31 @@ std::string Extraer(std::string_view bytes, std::size_t cabecera) {
         }
         --fin;
     }
-    std::string t(d.substr(0, fin));
-    t.append(cola.rbegin(), cola.rend());
-
     // The text area shows the text up to the first zero byte; every lone
     // paragraph mark becomes CR LF.
-    t.resize(std::min(t.size(), t.find('\0')));
     std::string r;
-    r.reserve(t.size() + t.size() / 16);
-    for (std::size_t k = 0; k < t.size(); ++k) {
-        r += t[k];
-        if (t[k] == '\r' && (k + 1 >= t.size() || t[k + 1] != '\n')) r += '\n';
+    auto poner = [&](std::string_view t) {
+        const std::size_t cero = std::min(t.find('\0'), t.size());
+        std::size_t solos = 0;  // lone CRs, each getting an LF
+        for (std::size_t k = 0; k < cero; ++k) {
+            solos += t[k] == '\r' && (k + 1 >= t.size() || t[k + 1] != '\n');
+        }
+        const std::size_t inicio = r.size();
+        r.resize(inicio + cero + solos);
+        char* w = r.data() + inicio;
+        for (std::size_t k = 0; k < cero; ++k) {
+            *w++ = t[k];
+            if (t[k] == '\r' && (k + 1 >= t.size() || t[k + 1] != '\n')) *w++ = '\n';
+        }
+        return cero == t.size();
+    };
+    // d[fin - 1] is no control character, and the kept run is at most one
+    // CR, which gets its LF.
+    if (poner(d.substr(0, fin))) {
+        for (char c : cola) {
+            r += c;
+            r += '\n';
+        }
     }
     return r;
 }
@@ -92,12 +128,15 @@ std::string Extraer(std::string_view bytes, std::size_t cabecera) {
 // ("?" for a unit it cannot hold), so that the same steps find a text stored
 // in 16-bit units.
 std::string VistaUtf16(std::string_view bytes) {
-    std::string v;
-    v.reserve(bytes.size() / 2);
-    for (std::size_t k = 0; k + 1 < bytes.size(); k += 2) {
-        const char32_t u = static_cast<unsigned char>(bytes[k]) | static_cast<unsigned char>(bytes[k + 1]) << 8;
-        const int b = ByteCp1252DeCodigo(u);
-        v += b < 0 ? '?' : static_cast<char>(b);
+    std::string v(bytes.size() / 2, '\0');
+    for (std::size_t k = 0; k < v.size(); ++k) {
+        const char32_t u = static_cast<unsigned char>(bytes[2 * k]) | static_cast<unsigned char>(bytes[2 * k + 1]) << 8;
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            v[k] = static_cast<char>(u);
+        } else {
+            const int b = ByteCp1252DeCodigo(u);
+            v[k] = b < 0 ? '?' : static_cast<char>(b);
+        }
     }
     return v;
 }

@@ -6,7 +6,7 @@
 
 #include "core/braille/file_code.h"
 #include "core/dos_codepage.h"
-#include "core/text_helpers.h"
+#include "core/character_classes.h"
 #include "core/unicode_text.h"
 
 namespace celdana {

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/text_helpers.h"
+#include "core/character_classes.h"
+#include "core/words_and_numbers.h"
 
 namespace celdana {
 namespace {

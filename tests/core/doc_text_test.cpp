@@ -52,6 +52,25 @@ TEST(DocATxt, FindsTheTextBlock) {
     }
 }
 
+// The same document with its text in 16-bit units, as word processors have
+// written it since the late 1990s.
+std::string Documento16(const std::string& texto) {
+    std::string d = Documento("");
+    d.resize(2048);
+    d += "\0\0"s;
+    for (char c : texto) {
+        d += c;
+        d += '\0';
+    }
+    d += "\0\0\x01\x02"s;
+    return d;
+}
+
+TEST(DocATxt, TextIn16BitUnits) {
+    EXPECT_EQ(DocATxt(Documento16("Caf\xE9 con leche.\rY pan.")), "Caf\xE9 con leche.\r\nY pan.");
+    EXPECT_EQ(DocATxt(Documento16("Kaffee mit Milch.")), "");
+}
+
 TEST(DocATxt, CutsTheFooterPageField) {
     std::string cuerpo = std::string(1100, 'a') + " con texto.\r" + "\x13 PAGE \x14" "3\x15";
     EXPECT_EQ(DocATxt(Documento(cuerpo)), std::string(1100, 'a') + " con texto");

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/text_helpers.h"
+#include "core/character_classes.h"
 
 namespace celdana::literal {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "core/text_helpers.h"
+#include "core/character_classes.h"
 
 namespace celdana {
 namespace {
@@ -215,11 +215,22 @@ private:
     int numeracion_ = 0;
 };
 
+// Characters that begin or end a sign of several characters.
+constexpr auto kExtremosDeCompuesto = [](bool final) {
+    std::array<bool, 256> t{};
+    for (const SignoCompuesto& s : kCompuestos) t[static_cast<U>(final ? s.braille.back() : s.braille.front())] = true;
+    return t;
+};
+constexpr std::array<bool, 256> kInicios = kExtremosDeCompuesto(false);
+constexpr std::array<bool, 256> kFinales = kExtremosDeCompuesto(true);
+
 void Pasada::Poner(U c) {
     hecho_ += static_cast<char>(c);
     cadenaDeNumero_ = c == kSignoNumero || (cadenaDeNumero_ && Contiene(kDigitosBajos, c));
-    for (std::size_t k = 0; k < kCompuestos.size(); ++k) {
-        if (!visto_[k] && hecho_.ends_with(kCompuestos[k].braille)) visto_[k] = true;
+    if (kFinales[c]) {
+        for (std::size_t k = 0; k < kCompuestos.size(); ++k) {
+            if (!visto_[k] && hecho_.ends_with(kCompuestos[k].braille)) visto_[k] = true;
+        }
     }
     if (numeracion_ == 0) {
         if (c == kSignoNumero) numeracion_ = 2;
@@ -279,7 +290,7 @@ bool Pasada::Ejecutar(std::string& salida) {
             continue;
         }
         bool leido = false;
-        for (std::size_t k = 0; k < kCompuestos.size() && !leido; ++k) {
+        for (std::size_t k = 0; k < kCompuestos.size() && !leido && (kInicios[c] || c == kCedilla); ++k) {
             const SignoCompuesto& s = kCompuestos[k];
             if (k == kCedillaAntesDe && c == kCedilla) {
                 Poner(0xE7);  // ç
@@ -556,10 +567,11 @@ bool EsFinDeObra(std::string_view t) {
 
 // Three blanks become a line break and a two-blank indentation; blanks before
 // a line break go. Both repeat until nothing is left to change, which here is
-// one pass: a run of n >= 3 blanks gives n - 2 line breaks and two blanks.
-std::string Acabado(const std::string& texto) {
+// one pass over the runs of blanks: a run of n >= 3 gives n - 2 line breaks
+// and two blanks, and whatever blanks stand right before a CR LF go.
+void Acabar(std::string& texto) {
     std::string a;
-    a.reserve(texto.size() + texto.size() / 8);
+    a.reserve(texto.size() + texto.size() / 32);
     for (std::size_t k = 0; k < texto.size();) {
         if (texto[k] != ' ') {
             a += texto[k++];
@@ -568,28 +580,16 @@ std::string Acabado(const std::string& texto) {
         std::size_t fin = k;
         while (fin < texto.size() && texto[fin] == ' ') ++fin;
         const std::size_t n = fin - k;
+        const bool antesDeSalto = fin + 1 < texto.size() && texto[fin] == '\r' && texto[fin + 1] == '\n';
         if (n >= 3) {
             for (std::size_t i = 0; i < n - 2; ++i) a += "\r\n";
-            a += "  ";
-        } else {
+            if (!antesDeSalto) a += "  ";
+        } else if (!antesDeSalto) {
             a.append(n, ' ');
         }
         k = fin;
     }
-    std::string b;
-    b.reserve(a.size());
-    for (std::size_t k = 0; k < a.size();) {
-        if (a[k] != ' ') {
-            b += a[k++];
-            continue;
-        }
-        std::size_t fin = k;
-        while (fin < a.size() && a[fin] == ' ') ++fin;
-        const bool antesDeSalto = fin + 1 < a.size() && a[fin] == '\r' && a[fin + 1] == '\n';
-        if (!antesDeSalto) b.append(fin - k, ' ');
-        k = fin;
-    }
-    return b;
+    texto.swap(a);
 }
 
 }  // namespace
@@ -653,7 +653,8 @@ std::string BrailleAANSI(std::string_view texto) {
             resultado += traducida;
         }
     });
-    return Acabado(resultado);
+    Acabar(resultado);
+    return resultado;
 }
 
 }  // namespace celdana

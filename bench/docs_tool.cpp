@@ -1,0 +1,66 @@
+// A command-line front of the document functions, so that they can be timed
+// as whole processes side by side with other tools on the same files:
+//   celdana_docs kind FILE      the kind of FILE from its head only
+//   celdana_docs braille FILE   the braille file's text
+//   celdana_docs doc FILE       the word-processor file's text
+//   celdana_docs list FILE      the byte listing of FILE
+//   celdana_docs unlist FILE    the bytes of the listing in FILE
+// The result goes to standard output.
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "core/braille/file_code.h"
+#include "core/byte_listing.h"
+#include "core/doc_text.h"
+#include "core/file_kind.h"
+
+namespace {
+
+std::string Leer(const char* ruta, std::size_t limite = std::string::npos) {
+    std::ifstream f(ruta, std::ios::binary);
+    if (!f) {
+        std::fprintf(stderr, "cannot open %s\n", ruta);
+        std::exit(1);
+    }
+    if (limite == std::string::npos) {
+        f.seekg(0, std::ios::end);
+        limite = static_cast<std::size_t>(f.tellg());
+        f.seekg(0);
+    }
+    std::string s(limite, '\0');
+    f.read(s.data(), static_cast<std::streamsize>(limite));
+    s.resize(static_cast<std::size_t>(f.gcount()));
+    return s;
+}
+
+void Escribir(const std::string& s) { std::fwrite(s.data(), 1, s.size(), stdout); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s kind|braille|doc|list|unlist FILE\n", argv[0]);
+        return 2;
+    }
+    const std::string op = argv[1];
+    const char* ruta = argv[2];
+    if (op == "kind") {
+        const std::string cabecera = Leer(ruta, celdana::kBytesParaTipo);
+        std::printf("%s (%zu bytes read)\n", celdana::TipoDeArchivo(cabecera, ruta).c_str(), cabecera.size());
+    } else if (op == "braille") {
+        Escribir(celdana::BrailleAANSI(Leer(ruta)));
+    } else if (op == "doc") {
+        Escribir(celdana::DocATxt(Leer(ruta)));  // the whole file, as Open reads it
+    } else if (op == "list") {
+        Escribir(celdana::ArchivoACodigoAnsi(Leer(ruta), false));
+    } else if (op == "unlist") {
+        Escribir(celdana::CodigoAnsiAArchivo(Leer(ruta)).bytes);
+    } else {
+        std::fprintf(stderr, "unknown operation %s\n", op.c_str());
+        return 2;
+    }
+    return 0;
+}

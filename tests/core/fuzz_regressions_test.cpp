@@ -1,0 +1,54 @@
+// Inputs the fuzz targets once stopped on, kept so that they keep working:
+// fuzz/regressions/<target>/<file>.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/braille/file_code.h"
+#include "core/byte_listing.h"
+#include "core/doc_text.h"
+#include "core/file_kind.h"
+#include "core/unicode_text.h"
+#include "reference/braille_literal.h"
+#include "reference/doc_literal.h"
+
+namespace celdana {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(FuzzRegressions, EveryKeptInputStillWorks) {
+    const fs::path raiz = CELDANA_FUZZ_REGRESSIONS_DIR;
+    if (!fs::exists(raiz)) GTEST_SKIP() << "no regression inputs";
+    for (const auto& carpeta : fs::directory_iterator(raiz)) {
+        const std::string objetivo = carpeta.path().filename().string();
+        for (const auto& archivo : fs::directory_iterator(carpeta.path())) {
+            std::ifstream f(archivo.path(), std::ios::binary);
+            std::stringstream s;
+            s << f.rdbuf();
+            const std::string d = s.str();
+            SCOPED_TRACE(archivo.path().string());
+            if (objetivo == "doc_text") {
+                EXPECT_EQ(DocATxt(d), literal::DocATxt(d));
+            } else if (objetivo == "braille_line") {
+                EXPECT_EQ(LineaBrailleAANSI(d), literal::Linea(d));
+            } else if (objetivo == "braille_text") {
+                EXPECT_EQ(BrailleAANSI(d), literal::Texto(d));
+            } else if (objetivo == "listing") {
+                EXPECT_EQ(CodigoAnsiAArchivo(ArchivoACodigoAnsi(d, true)).bytes, d);
+                EXPECT_LE(CodigoAnsiAArchivo(d).bytes.size(), d.size());
+            } else if (objetivo == "file_kind") {
+                const std::string tipo = TipoDeArchivo(d, "a.txt");
+                EXPECT_LE(tipo.size(), 7u);
+            } else if (objetivo == "utf8") {
+                EXPECT_LE(Utf8AWindows(d).texto.size(), d.size());
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace celdana
