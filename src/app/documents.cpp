@@ -1,29 +1,343 @@
-// The document's life: new, open, save and the save-changes question.
+// The document's life: new, open, save, save as and the save-changes step,
+// with the loader and the writer of every kind of file.
+#include <string_view>
+
+#include "app/app_error.h"
 #include "app/main_window.h"
+#include "core/braille/file_code.h"
+#include "core/byte_listing.h"
+#include "core/cp1252.h"
+#include "core/doc_text.h"
+#include "core/dos_codepage.h"
+#include "core/file_kind.h"
+#include "core/line_breaks.h"
 #include "core/paths.h"
+#include "core/unicode_text.h"
 
 namespace celdana {
+namespace {
 
-void TForm1::NewClick() {}
+constexpr const char* kFiltroAbrir = "Archivos de texto (*.TXT)|*.txt|Cualquier archivo (*.*)|*.*";
+// Filters 1 to 3 keep their numbers; UTF-8 came later as the fourth.
+constexpr const char* kFiltroGuardar =
+    "Archivos de texto (*.TXT)|*.txt|Texto MS-DOS (*.txt)|*.txt|Archivo binario (*.*)|*.*|"
+    "Texto UTF-8 (*.txt)|*.txt";
 
-// Opens the pending document (NombreArchivo) as Windows text. The open
-// dialog, file kinds and conversions come with the document commands.
-void TForm1::FileOpenClick() {
-    if (NombreArchivo_.empty()) return;
-    auto contenido = p_.files.ReadFile(NombreArchivo_);
-    if (!contenido) return;
-    Memo1.SetText(*contenido);
+// How Save writes a document back (TipoArchivo).
+constexpr std::string_view kGuardaTexto = "";
+constexpr std::string_view kGuardaDos = "dos";
+constexpr std::string_view kGuardaListado = "bin";
+
+// Shown when a file yields no text.
+const std::string kTextoDemostracion =
+    "  Texto demostraci\xF3n\r\n\r\n"
+    "  Esta es la primera frase. La segunda, completa el primer p\xE1rrafo.\r\n\r\n"
+    "  Esta es la tercera frase. La cuarta, completa el segundo p\xE1rrafo.\r\n\r\n"
+    "  Esta es la quinta frase. La sexta, completa el tercer p\xE1rrafo.";
+
+// The text area of Windows holds about a thousand million characters, but
+// laying out a wrapped text of more than a few tens of megabytes takes the
+// program away from the user for minutes. A listing spends up to four
+// characters a byte.
+constexpr std::uint64_t kMayorTexto = 32ull << 20;
+constexpr std::uint64_t kMayorListado = 8ull << 20;
+constexpr int kItemsPorLinea = 16;
+
+// Paths are UTF-8; what the user reads is Windows-1252.
+std::string Mostrar(const std::string& ruta) { return Utf8ACp1252(ruta); }
+
+std::string ConExtensionTxt(const std::string& ruta) { return ChangeFileExt(ruta, ".txt"); }
+
+void ComprobarTamano(const std::string& ruta, std::uint64_t tamano, std::uint64_t mayor) {
+    if (tamano <= mayor) return;
+    throw AppError("El archivo " + Mostrar(ruta) + " es demasiado grande para abrirlo: tiene " +
+                   std::to_string(tamano >> 20) + " MB y Celdana abre hasta " + std::to_string(mayor >> 20) +
+                   " MB.");
+}
+
+}  // namespace
+
+// A file read into the editor's text, with how Save writes it back.
+struct TForm1::Documento {
+    std::string texto;
+    std::string tipo;  // TipoArchivo: "", "dos", "bin", "utf8", "utf16", "utf16be"
+    bool marca = false;
+    std::size_t sinForma = 0;  // Unicode characters shown as "?"
+};
+
+std::string TForm1::DocumentoPorDefecto() const { return CarpetaDeTrabajo_ + "texto.txt"; }
+
+// The save-changes step. A Yes whose save does not happen (the Save As dialog
+// cancelled, the write failed) answers Cancel, so that the caller keeps the
+// text instead of clearing it.
+void TForm1::Exit1Click() {
+    if (!Memo1.Modified()) {
+        RespuestaGuardar_ = Answer::No;
+    } else {
+        const Answer respuesta =
+            p_.prompts.ShowMessageBox("\xBFGuardar cambios en " + Mostrar(OpenDialogFileName_) + "?", "Celdana",
+                                      box::YesNoCancel | box::IconInformation);
+        RespuestaGuardar_ = respuesta == Answer::Yes || respuesta == Answer::No ? respuesta : Answer::Cancel;
+        if (RespuestaGuardar_ == Answer::Cancel) return;
+        if (RespuestaGuardar_ == Answer::Yes) {
+            bool guardado = false;
+            try {
+                guardado = p_.files.FileExists(OpenDialogFileName_) ? Guardar() : GuardarComo();
+            } catch (const AppError& error) {
+                p_.prompts.ShowError(error.what());
+            }
+            if (!guardado) {
+                RespuestaGuardar_ = Answer::Cancel;
+                return;
+            }
+        }
+    }
+    Memo1.SetText("");
     Memo1.SetModified(false);
-    OpenDialogFileName_ = NombreArchivo_;
+}
+
+void TForm1::NewClick() {
+    if (Memo1.Text().empty()) {
+        SonarSiempre("Negativo");
+        return;
+    }
+    Exit1Click();
+    if (RespuestaGuardar_ == Answer::Cancel) return;
+
+    NombreArchivo_ = OpenDialogFileName_ = SaveDialogFileName_ = DocumentoPorDefecto();
     TipoArchivo_.clear();
-    NombreArchivo_.clear();
+    MarcaUtf8_ = false;
+    ArchivoAbierto_.clear();
+    AbrirSinDialogo_ = true;
+    ActualizarTitulo();
+    if (SonidoActivado()) {
+        // The sheet comes out, a new one goes in.
+        SonarSiempre(BrailleActivado() ? "QPapel" : "me_QPap", SoundMode::Sync);
+        SonarSiempre(BrailleActivado() ? "Ponpapel" : "me_Ponp");
+    }
+    Memo1.SetText("");
+    Memo1.SetModified(false);
+}
+
+// Open reads the whole file before it changes anything: a file that fails
+// to load leaves the document, its path and its kind as they were.
+void TForm1::FileOpenClick() {
+    if (Memo1.Modified()) {
+        Exit1Click();
+        if (RespuestaGuardar_ == Answer::Cancel) return;
+    }
+
+    std::string ruta;
+    const bool sinDialogo = AbrirSinDialogo_ && !NombreArchivo_.empty() && p_.files.FileExists(NombreArchivo_);
+    AbrirSinDialogo_ = false;
+    if (sinDialogo) {
+        ruta = NombreArchivo_;
+    } else {
+        auto elegido = p_.dialogs.ShowOpen(OpenDialogFileName_, kFiltroAbrir,
+                                           [this](const std::string& path) { OpenDialog1SelChange(path); });
+        if (!elegido) {
+            SonarSiempre("Negativo");
+            return;
+        }
+        ruta = *elegido;
+    }
+
+    Documento documento = CargarDocumento(ruta);
+
+    if (sinDialogo) {
+        SaveDialogFileName_ = ruta;
+        NombreArchivo_.clear();
+    }
+    // Saved beside the file that was read, never over it.
+    OpenDialogFileName_ = ConExtensionTxt(ruta);
+    ArchivoAbierto_ = ruta;
+    TipoArchivo_ = documento.tipo;
+    MarcaUtf8_ = documento.marca;
+    Memo1.SetText(documento.texto);
+    Memo1.SetModified(false);
+
+    if (documento.texto.empty()) {
+        NombreArchivo_ = OpenDialogFileName_ = SaveDialogFileName_ = DocumentoPorDefecto();
+        ArchivoAbierto_.clear();
+        Memo1.SetText(kTextoDemostracion);
+        Memo1.SetModified(false);
+    } else if (documento.sinForma > 0) {
+        // The "?" must never replace the original characters on disk: the
+        // document becomes untitled, so that Save asks for a name.
+        NombreArchivo_ = OpenDialogFileName_ = SaveDialogFileName_ = DocumentoPorDefecto();
+        ArchivoAbierto_.clear();
+        p_.prompts.ShowMessageBox(
+            std::to_string(documento.sinForma) +
+                (documento.sinForma == 1 ? " car\xE1" "cter de " : " caracteres de ") + Mostrar(ruta) +
+                " no se puede" + (documento.sinForma == 1 ? "" : "n") +
+                " mostrar y aparece" + (documento.sinForma == 1 ? "" : "n") +
+                " como \"?\". El texto se guardar\xE1 con otro nombre para no cambiar el archivo original.",
+            "Celdana", box::Ok | box::IconInformation);
+    }
+
+    if (Memo2.Visible()) {
+        Memo2.SetVisible(false);
+        Memo2.SetEnabled(false);
+        Memo1.SetVisible(true);
+        Memo1.SetEnabled(true);
+        Memo1.SetFocus();
+    }
     ActualizarTitulo();
 }
 
-void TForm1::Save1Click() {}
-void TForm1::SaveAs1Click() {}
+// Reads a file into the editor's text by its kind. A byte 0 cannot live in
+// the text area, so a text that holds one opens as a listing, which keeps
+// every byte.
+TForm1::Documento TForm1::CargarDocumento(const std::string& ruta) {
+    const std::string tipo = TipoDeArchivo(p_.files.ReadHead(ruta, kBytesParaTipo), ruta);
+    if (tipo == kTipoBinario) return CargarListado(ruta);
 
-// The save-changes question; until documents can be saved it has nothing to ask.
-void TForm1::Exit1Click() { RespuestaGuardar_ = Answer::None; }
+    ComprobarTamano(ruta, p_.files.FileSize(ruta), kMayorTexto);
+    auto bytes = p_.files.ReadFile(ruta);
+    if (!bytes) throw AppError("No se encuentra el archivo " + Mostrar(ruta) + ".");
+
+    Documento documento;
+    if (tipo == kTipoDoc) {
+        documento.texto = DocATxt(*bytes);
+        return documento;
+    }
+    // The control reads only what begins with the mark; anything else with
+    // the mark in its first line is read as the text it is.
+    if (tipo == kTipoRtf && bytes->rfind("{\\rtf", 0) == 0) {
+        documento.texto = p_.richText.PlainTextOfRtf(*bytes);
+        return documento;
+    }
+    if (tipo == kTipoUtf8 || tipo == kTipoUtf16 || tipo == kTipoUtf16Be) {
+        const TextoUnicode leido = tipo == kTipoUtf8 ? Utf8AWindows(*bytes) : Utf16AWindows(*bytes);
+        if (leido.texto.find('\0') != std::string::npos) return CargarListado(ruta);
+        documento.texto = SaltosCRLF(leido.texto);
+        documento.tipo = tipo;
+        documento.marca = leido.marca;
+        documento.sinForma = leido.sinForma;
+        return documento;
+    }
+    if (bytes->find('\0') != std::string::npos) return CargarListado(ruta);
+    documento.texto = SaltosCRLF(*bytes);
+    if (tipo == kTipoDos) {
+        TextoDesdeDos(documento.texto);
+        documento.tipo = kGuardaDos;
+    } else if (tipo == kTipoBraille) {
+        documento.texto = BrailleAANSI(documento.texto);
+    }
+    return documento;
+}
+
+TForm1::Documento TForm1::CargarListado(const std::string& ruta) {
+    ComprobarTamano(ruta, p_.files.FileSize(ruta), kMayorListado);
+    const Answer letras = p_.prompts.ShowMessageBox(
+        "El archivo es binario: un espacio separar\xE1 los s\xEDmbolos o su n\xFAmero de c\xF3" "digo. "
+        "\xBFVer como letras los caracteres comunes?",
+        p_.window.Caption(), box::YesNo | box::IconInformation);
+    std::optional<std::string> bytes;
+    try {
+        bytes = p_.files.ReadFile(ruta);
+    } catch (const AppError&) {
+    }
+    if (!bytes) throw AppError("Imposible abrir " + Mostrar(ruta));
+    Documento documento;
+    // Sixteen items a line: the text area lays out a wrapped line of a
+    // million items again for every screen line, and would hold the program
+    // for hours; reading the listing back ignores the line breaks.
+    documento.texto = ListadoEnLineas(ArchivoACodigoAnsi(*bytes, letras == Answer::Yes), kItemsPorLinea);
+    documento.tipo = kGuardaListado;
+    return documento;
+}
+
+void TForm1::OpenDialog1SelChange(const std::string& path) noexcept {
+    try {
+        if (path.empty() || !p_.files.FileExists(path)) return;
+        const std::string tipo = TipoDeArchivo(p_.files.ReadHead(path, kBytesParaTipo), path);
+        SonarSiempre(tipo == kTipoBinario ? "Negativo" : "Afirmativo");
+    } catch (...) {
+        // A locked or unreadable file will not open as text either.
+        try {
+            SonarSiempre("Negativo");
+        } catch (...) {
+        }
+    }
+}
+
+void TForm1::Save1Click() {
+    if (!Memo1.Modified()) {
+        SonarSiempre("Negativo");
+        return;
+    }
+    Guardar();
+}
+
+void TForm1::SaveAs1Click() { GuardarComo(); }
+
+bool TForm1::Guardar() {
+    if (OpenDialogFileName_ == NombreArchivo_) return GuardarComo();
+    // A document opened from carta.doc is named carta.txt: an unrelated
+    // carta.txt already there is replaced only when the user says so.
+    if (!ArchivoAbierto_.empty() && p_.files.FileExists(OpenDialogFileName_) &&
+        !p_.files.SameFile(OpenDialogFileName_, ArchivoAbierto_)) {
+        const Answer respuesta = p_.prompts.ShowMessageBox(
+            "Archivo " + Mostrar(OpenDialogFileName_) + " ya existe. \xBF" "Desea reemplazarlo?", "Celdana",
+            box::YesNo | box::IconInformation | box::DefaultButton2);
+        if (respuesta != Answer::Yes) return GuardarComo();
+    }
+    EscribirDocumento(OpenDialogFileName_, TipoArchivo_, MarcaUtf8_);
+    ArchivoAbierto_.clear();
+    Memo1.SetModified(false);
+    SonarSiempre("Afirmativo");
+    return true;
+}
+
+bool TForm1::GuardarComo() {
+    for (;;) {
+        if (Memo1.Text().empty()) {
+            SonarSiempre("Negativo");
+            return false;
+        }
+        auto elegido = p_.dialogs.ShowSave(SaveDialogFileName_, kFiltroGuardar, SaveDialogFilterIndex_);
+        if (!elegido) return false;
+        // Whatever the filter, the name gets ".txt".
+        const std::string ruta = ConExtensionTxt(*elegido);
+        SaveDialogFileName_ = ruta;
+        if (p_.files.FileExists(ruta)) {
+            const Answer respuesta = p_.prompts.ShowMessageBox(
+                "Archivo " + Mostrar(ruta) + " ya existe. \xBF" "Desea reemplazarlo?", "Celdana",
+                box::YesNo | box::IconInformation | box::DefaultButton2);
+            if (respuesta != Answer::Yes) continue;
+        }
+        switch (SaveDialogFilterIndex_) {
+            case 2: EscribirDocumento(ruta, std::string(kGuardaDos), false); break;
+            case 3: EscribirDocumento(ruta, std::string(kGuardaListado), false); break;
+            case 4: EscribirDocumento(ruta, std::string(kTipoUtf8), false); break;
+            default: EscribirDocumento(ruta, std::string(kGuardaTexto), false); break;
+        }
+        OpenDialogFileName_ = ruta;
+        ArchivoAbierto_.clear();
+        Memo1.SetModified(false);
+        ActualizarTitulo();
+        return true;
+    }
+}
+
+// Turns the text into the file's bytes as `tipo` says and replaces the file.
+void TForm1::EscribirDocumento(const std::string& ruta, const std::string& tipo, bool marca) {
+    const std::string& texto = Memo1.Text();
+    std::string bytes;
+    if (tipo == kGuardaDos) {
+        bytes = texto;
+        TextoADos(bytes);
+    } else if (tipo == kGuardaListado) {
+        bytes = CodigoAnsiAArchivo(texto).bytes;
+    } else if (tipo == kTipoUtf8) {
+        bytes = WindowsAUtf8(texto, marca);
+    } else if (tipo == kTipoUtf16 || tipo == kTipoUtf16Be) {
+        bytes = WindowsAUtf16(texto, tipo == kTipoUtf16Be);
+    } else {
+        bytes = texto;
+    }
+    p_.files.WriteFile(ruta, bytes);
+}
 
 }  // namespace celdana

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "app/menu_table.h"
+#include "app/app_error.h"
+#include "core/cp1252.h"
 #include "core/ini.h"
 #include "core/paths.h"
 
@@ -46,10 +48,18 @@ void TForm1::FormCreate() {
         NombreArchivo_ = CarpetaDeTrabajo_ + "texto.txt";
     TextoTrabajo_.clear();
 
-    OpenDialogFileName_ = NombreArchivo_;
+    OpenDialogFileName_ = SaveDialogFileName_ = NombreArchivo_;
     ColumnaActual_ = 0;
-    // Opened before the settings are read, so with braille and sound on.
-    if (p_.files.FileExists(NombreArchivo_)) FileOpenClick();
+    AbrirSinDialogo_ = true;
+    // Opened before the settings are read, so with braille and sound on. A
+    // file that cannot be read is reported and the program starts without it.
+    if (p_.files.FileExists(NombreArchivo_)) {
+        try {
+            FileOpenClick();
+        } catch (const AppError& error) {
+            p_.prompts.ShowError(error.what());
+        }
+    }
 
     LeerConfiguracion();
 
@@ -92,7 +102,10 @@ void TForm1::EscribirConfiguracion() {
     p_.files.WriteFile(ruta, ini.ToText());
 }
 
-void TForm1::ActualizarTitulo() { p_.window.SetCaption(ExtractFileName(OpenDialogFileName_) + " - Celdana"); }
+// Paths are UTF-8; the caption is Windows-1252 text like every other.
+void TForm1::ActualizarTitulo() {
+    p_.window.SetCaption(Utf8ACp1252(ExtractFileName(OpenDialogFileName_)) + " - Celdana");
+}
 
 void TForm1::Repetir1() {
     if (++Pulsos_ >= kPulsosMaximo) Pulsos_ = 0;

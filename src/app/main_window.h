@@ -4,8 +4,10 @@
 #include <string>
 
 #include "app/keys.h"
+#include "app/ports/file_dialogs.h"
 #include "app/ports/menu.h"
 #include "app/ports/prompts.h"
+#include "app/ports/rich_text.h"
 #include "app/ports/sound_player.h"
 #include "app/ports/system.h"
 #include "app/ports/text_area.h"
@@ -28,6 +30,8 @@ struct MainWindowPorts {
     Prompts& prompts;
     SystemInfo& system;
     FileSystem& files;
+    FileDialogs& dialogs;
+    RichTextReader& richText;  // EditorRTF
 };
 
 // The main window: the document, the braille keyboard and every menu command.
@@ -78,8 +82,11 @@ public:
     void AyudaClick();
     void AcercaDeClick();
 
-    // The save-changes question on closing; sets RespuestaGuardar.
+    // The save-changes step of New, Open and closing; sets RespuestaGuardar.
     void Exit1Click();
+    // The open dialog's selection moved: tells by a sound whether the file
+    // will open as text. Never throws.
+    void OpenDialog1SelChange(const std::string& path) noexcept;
 
     // Read by the Windows layer and tests.
     const std::string& CarpetaDeTrabajo() const { return CarpetaDeTrabajo_; }
@@ -93,8 +100,13 @@ public:
     const std::string& Acorde() const { return Acorde_; }
     const std::string& TeclasPulsadas() const { return TeclasPulsadas_; }
 
-    // The file name held by the open and save dialogs (the document's path).
+    // The document's path (the open dialog's file name) and the name Save As
+    // proposes (the save dialog's), UTF-8.
     const std::string& OpenDialogFileName() const { return OpenDialogFileName_; }
+    const std::string& SaveDialogFileName() const { return SaveDialogFileName_; }
+    int SaveDialogFilterIndex() const { return SaveDialogFilterIndex_; }
+    const std::string& TipoArchivo() const { return TipoArchivo_; }
+    Answer RespuestaGuardar() const { return RespuestaGuardar_; }
 
 private:
     // Start-up and closing.
@@ -149,6 +161,15 @@ private:
     void FinTexto();
     void NuevaLinea();
 
+    // Documents (documents.cpp).
+    struct Documento;
+    std::string DocumentoPorDefecto() const;
+    Documento CargarDocumento(const std::string& ruta);
+    Documento CargarListado(const std::string& ruta);
+    bool Guardar();       // Save; false when nothing was written
+    bool GuardarComo();   // Save As; false when nothing was written
+    void EscribirDocumento(const std::string& ruta, const std::string& tipo, bool marca);
+
     // Writes a new whole text into Memo1 as the smallest undoable change.
     void EscribirEnMemo(const std::string& nuevo);
 
@@ -158,6 +179,14 @@ private:
 
     std::string CarpetaDeTrabajo_;
     std::string OpenDialogFileName_;
+    std::string SaveDialogFileName_;
+    int SaveDialogFilterIndex_ = 1;
+    // Open takes NombreArchivo without a dialog only once after start-up or New.
+    bool AbrirSinDialogo_ = false;
+    // The file Open read while the document is named after it with ".txt";
+    // the first save asks before replacing another file of that name.
+    std::string ArchivoAbierto_;
+    bool MarcaUtf8_ = false;  // a "utf8" document is written back with its mark
 
     int Pulsos_ = 0;
     std::string TextoTrabajo_;

@@ -217,12 +217,16 @@ bool EditTextArea::ReadOnly() const { return (GetWindowLongW(edit_, GWL_STYLE) &
 
 void EditTextArea::SetReadOnly(bool readOnly) { SendMessageW(edit_, EM_SETREADONLY, readOnly, 0); }
 
+// A new font lays the whole document out again (seconds for a long one
+// under Wine): only a real change is applied.
 void EditTextArea::SetFontName(const std::string& name) {
+    if (name == fontName_ && font_) return;
     fontName_ = name;
     ApplyFont();
 }
 
 void EditTextArea::SetFontSize(int points) {
+    if (points == fontSize_ && font_) return;
     fontSize_ = points;
     ApplyFont();
 }

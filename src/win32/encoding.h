@@ -10,4 +10,8 @@ std::wstring ToWide(const std::string& text);
 std::string FromWide(const std::wstring& text);
 std::string FromWide(const wchar_t* text, int length);
 
+// Paths are UTF-8 in the program, so that any Windows file name survives.
+std::wstring Utf8ToWide(const std::string& text);
+std::string WideToUtf8(const std::wstring& text);
+
 }  // namespace celdana::win32

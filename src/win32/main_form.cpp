@@ -12,6 +12,9 @@
 #include "win32/control_ids.h"
 #include "win32/edit_text_area.h"
 #include "win32/encoding.h"
+#include "win32/file_dialogs.h"
+#include "win32/file_system.h"
+#include "win32/rich_text_reader.h"
 #include "win32/win_ports.h"
 
 namespace celdana::win32 {
@@ -98,8 +101,10 @@ void MainForm::Show(int showCommand) {
     prompts_ = std::make_unique<MessageBoxPrompts>(hwnd_);
     system_ = std::make_unique<WinSystemInfo>();
     files_ = std::make_unique<WinFileSystem>();
-    form_ = std::make_unique<TForm1>(
-        MainWindowPorts{*window_, *memo1_, *memo2_, *menu_, *timer_, *sounds_, *prompts_, *system_, *files_});
+    dialogs_ = std::make_unique<CommonFileDialogs>(hwnd_);
+    richText_ = std::make_unique<RichEditReader>(editorRtf_);
+    form_ = std::make_unique<TForm1>(MainWindowPorts{*window_, *memo1_, *memo2_, *menu_, *timer_, *sounds_, *prompts_,
+                                                     *system_, *files_, *dialogs_, *richText_});
     memo1_->SetKeyHandlers({
         [this](std::uint16_t& key, ShiftState s) { Guarded([&] { form_->Memo1KeyDown(key, s); }); },
         [this](char& key) { Guarded([&] { form_->Memo1KeyPress(key); }); },

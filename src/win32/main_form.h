@@ -17,6 +17,8 @@ class ResourceSoundPlayer;
 class MessageBoxPrompts;
 class WinSystemInfo;
 class WinFileSystem;
+class CommonFileDialogs;
+class RichEditReader;
 
 // The main window on screen: a top-level window with the menu bar, the
 // document's EDIT and the hidden help EDIT, all events handed to TForm1.
@@ -67,6 +69,8 @@ private:
     std::unique_ptr<MessageBoxPrompts> prompts_;
     std::unique_ptr<WinSystemInfo> system_;
     std::unique_ptr<WinFileSystem> files_;
+    std::unique_ptr<CommonFileDialogs> dialogs_;
+    std::unique_ptr<RichEditReader> richText_;
     std::unique_ptr<TForm1> form_;
 };
 

@@ -178,7 +178,7 @@ std::string WinSystemInfo::ExePath() const {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
         const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (n < path.size()) return FromWide(path.data(), static_cast<int>(n));
+        if (n < path.size()) return WideToUtf8(std::wstring(path.data(), n));
         path.resize(path.size() * 2);
     }
 }
@@ -187,13 +187,13 @@ std::vector<std::string> WinSystemInfo::Arguments() const {
     int count = 0;
     wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &count);
     std::vector<std::string> args;
-    for (int i = 1; argv && i < count; ++i) args.push_back(FromWide(argv[i]));
+    for (int i = 1; argv && i < count; ++i) args.push_back(WideToUtf8(argv[i]));
     if (argv) LocalFree(argv);
     return args;
 }
 
 DriveType WinSystemInfo::DriveTypeOf(const std::string& root) const {
-    switch (GetDriveTypeW(ToWide(root).c_str())) {
+    switch (GetDriveTypeW(Utf8ToWide(root).c_str())) {
         case DRIVE_NO_ROOT_DIR: return DriveType::NoRootDir;
         case DRIVE_REMOVABLE: return DriveType::Removable;
         case DRIVE_FIXED: return DriveType::Fixed;
@@ -201,83 +201,6 @@ DriveType WinSystemInfo::DriveTypeOf(const std::string& root) const {
         case DRIVE_CDROM: return DriveType::CdRom;
         case DRIVE_RAMDISK: return DriveType::RamDisk;
         default: return DriveType::Unknown;
-    }
-}
-
-bool WinFileSystem::FileExists(const std::string& path) const {
-    const DWORD attributes = GetFileAttributesW(ToWide(path).c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-namespace {
-
-// Closes a file handle when the scope ends, whatever happens.
-struct FileHandle {
-    HANDLE h;
-    ~FileHandle() {
-        if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
-    }
-};
-
-[[noreturn]] void ThrowFileError(const std::string& path) {
-    throw AppError(SystemErrorMessage(GetLastError()) + " (" + path + ")");
-}
-
-}  // namespace
-
-std::optional<std::string> WinFileSystem::ReadFile(const std::string& path) const {
-    FileHandle file{CreateFileW(ToWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)};
-    if (file.h == INVALID_HANDLE_VALUE) {
-        const DWORD error = GetLastError();
-        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return std::nullopt;
-        ThrowFileError(path);
-    }
-    LARGE_INTEGER size{};
-    if (!GetFileSizeEx(file.h, &size)) ThrowFileError(path);
-    std::string data(static_cast<std::size_t>(size.QuadPart), '\0');
-    std::size_t done = 0;
-    while (done < data.size()) {
-        DWORD got = 0;
-        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(data.size() - done, 1u << 30));
-        if (!::ReadFile(file.h, data.data() + done, chunk, &got, nullptr)) ThrowFileError(path);
-        if (got == 0) break;
-        done += got;
-    }
-    data.resize(done);
-    return data;
-}
-
-// Writes beside the target and then replaces it, so that a failed write
-// (full disk, lost network) never leaves a truncated file behind.
-void WinFileSystem::WriteFile(const std::string& path, const std::string& data) {
-    const std::wstring target = ToWide(path);
-    const std::wstring temporary = target + L".celdana-tmp";
-    {
-        FileHandle file{CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr)};
-        if (file.h == INVALID_HANDLE_VALUE) ThrowFileError(path);
-        std::size_t done = 0;
-        while (done < data.size()) {
-            DWORD wrote = 0;
-            const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(data.size() - done, 1u << 30));
-            if (!::WriteFile(file.h, data.data() + done, chunk, &wrote, nullptr) ||
-                (wrote == 0 && chunk != 0)) {
-                const DWORD error = GetLastError();
-                CloseHandle(file.h);
-                file.h = INVALID_HANDLE_VALUE;
-                DeleteFileW(temporary.c_str());
-                SetLastError(error);
-                ThrowFileError(path);
-            }
-            done += wrote;
-        }
-    }
-    if (!MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        const DWORD error = GetLastError();
-        DeleteFileW(temporary.c_str());
-        SetLastError(error);
-        ThrowFileError(path);
     }
 }
 

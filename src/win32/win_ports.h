@@ -110,11 +110,4 @@ public:
     DriveType DriveTypeOf(const std::string& root) const override;
 };
 
-class WinFileSystem : public FileSystem {
-public:
-    bool FileExists(const std::string& path) const override;
-    std::optional<std::string> ReadFile(const std::string& path) const override;
-    void WriteFile(const std::string& path, const std::string& data) override;
-};
-
 }  // namespace celdana::win32

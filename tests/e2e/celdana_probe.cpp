@@ -6,6 +6,13 @@
 //   celdana_probe caret               prints the caret position
 //   celdana_probe focused             succeeds when the document has the keyboard focus
 //   celdana_probe close               asks the main window to close
+//   celdana_probe dialog [MS]         waits for a dialog box and prints its title
+//   celdana_probe nodialog [MS]       waits until no dialog box is shown
+//   celdana_probe boxtext             prints the texts of the dialog box shown
+//   celdana_probe loaded CLASS CHARS [MS]
+//                                     waits until a top-level window of that class
+//                                     has a text area holding CHARS characters and
+//                                     answering at once; prints the milliseconds waited
 #include <windows.h>
 
 #include <fcntl.h>
@@ -21,6 +28,11 @@ namespace {
 HWND FindMain() { return FindWindowW(celdana::win32::kMainWindowClass, nullptr); }
 
 HWND FindDocument(HWND main) { return GetDlgItem(main, celdana::win32::kDocumentEditId); }
+
+HWND FindDialog() {
+    HWND dialog = FindWindowW(L"#32770", nullptr);
+    return dialog && IsWindowVisible(dialog) ? dialog : nullptr;
+}
 
 std::wstring TextOf(HWND hwnd) {
     const LRESULT length = SendMessageW(hwnd, WM_GETTEXTLENGTH, 0, 0);
@@ -65,6 +77,49 @@ int wmain(int argc, wchar_t** argv) {
         } while (GetTickCount64() < end);
         std::fprintf(stderr, "no Celdana window with that caption\n");
         return 1;
+    }
+    if (command == L"dialog" || command == L"nodialog") {
+        const DWORD timeout = argc > 2 ? static_cast<DWORD>(std::wcstoul(argv[2], nullptr, 10)) : 20000;
+        const ULONGLONG end = GetTickCount64() + timeout;
+        const bool wanted = command == L"dialog";
+        do {
+            HWND dialog = FindDialog();
+            if ((dialog != nullptr) == wanted) {
+                if (dialog) Write(ToCp1252(TextOf(dialog)) + "\n");
+                return 0;
+            }
+            Sleep(50);
+        } while (GetTickCount64() < end);
+        std::fprintf(stderr, wanted ? "no dialog box\n" : "a dialog box is still shown\n");
+        return 1;
+    }
+    if (command == L"loaded" && argc > 3) {
+        const LRESULT chars = static_cast<LRESULT>(std::wcstoul(argv[3], nullptr, 10));
+        const DWORD timeout = argc > 4 ? static_cast<DWORD>(std::wcstoul(argv[4], nullptr, 10)) : 600000;
+        const ULONGLONG start = GetTickCount64();
+        do {
+            HWND top = FindWindowW(argv[2], nullptr);
+            HWND edit = top ? FindWindowExW(top, nullptr, L"Edit", nullptr) : nullptr;
+            DWORD_PTR length = 0;
+            // A busy program does not answer: the text is shown once it does.
+            if (edit && SendMessageTimeoutW(edit, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 100, &length) &&
+                static_cast<LRESULT>(length) >= chars) {
+                Write(std::to_string(GetTickCount64() - start) + "\n");
+                return 0;
+            }
+            Sleep(20);
+        } while (GetTickCount64() - start < timeout);
+        std::fprintf(stderr, "not loaded\n");
+        return 1;
+    }
+    if (command == L"boxtext") {
+        HWND dialog = FindDialog();
+        if (!dialog) return 1;
+        std::string texts;
+        for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            texts += ToCp1252(TextOf(child)) + "\n";
+        Write(texts);
+        return 0;
     }
     HWND main = FindMain();
     if (!main) {

@@ -72,3 +72,17 @@ wait_exit() {
 sounds_played() {
   sed -n 's/.*Celdana sonido: \([^ ]*\) \(sync\|async\).*/\1 \2/p' "$E2E_DIR/debug.log"
 }
+
+# The Windows name of a file of the test folder (Wine shows / as drive Z:).
+windows_path() { printf 'Z:%s' "$1" | tr '/' '\\'; }
+
+# Opens a file through the real open dialog by typing its full name.
+open_by_name() {
+  xdotool key ctrl+a
+  probe dialog 10000 >/dev/null || fail "the open dialog did not appear"
+  sleep 0.3
+  xdotool type --delay 30 "$(windows_path "$1")"
+  xdotool key Return
+  probe nodialog 10000 || fail "the open dialog did not close for $1"
+  sleep 0.5
+}

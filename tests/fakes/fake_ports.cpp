@@ -58,14 +58,34 @@ bool FakeFileSystem::NoCase::operator()(const std::string& a, const std::string&
 }
 
 std::optional<std::string> FakeFileSystem::ReadFile(const std::string& path) const {
+    if (lockedPaths.count(path)) throw AppError("El proceso no tiene acceso al archivo.");
     const auto it = files.find(path);
     if (it == files.end()) return std::nullopt;
     return it->second;
 }
 
+std::string FakeFileSystem::ReadHead(const std::string& path, std::size_t maxBytes) const {
+    auto data = ReadFile(path);
+    if (!data) throw AppError("No se encuentra el archivo.");
+    return data->substr(0, maxBytes);
+}
+
+std::uint64_t FakeFileSystem::FileSize(const std::string& path) const {
+    const auto told = sizes.find(path);
+    if (told != sizes.end()) return told->second;
+    const auto it = files.find(path);
+    if (it == files.end()) throw AppError("No se encuentra el archivo.");
+    return it->second.size();
+}
+
+bool FakeFileSystem::SameFile(const std::string& a, const std::string& b) const {
+    return FileExists(a) && !NoCase{}(a, b) && !NoCase{}(b, a);
+}
+
 void FakeFileSystem::WriteFile(const std::string& path, const std::string& data) {
     if (failingPaths.count(path)) throw AppError("Acceso denegado.");
     files[path] = data;
+    written.push_back(path);
 }
 
 }  // namespace celdana

@@ -117,7 +117,8 @@ public:
 };
 
 // Whole files in memory; paths compare without regard to ASCII case, as on
-// Windows. Writing to a path in `failingPaths` throws AppError.
+// Windows. Writing to a path in `failingPaths` throws AppError, and so does
+// reading one in `lockedPaths`.
 class FakeFileSystem : public FileSystem {
 public:
     struct NoCase {
@@ -126,10 +127,16 @@ public:
 
     bool FileExists(const std::string& path) const override { return files.count(path) != 0; }
     std::optional<std::string> ReadFile(const std::string& path) const override;
+    std::string ReadHead(const std::string& path, std::size_t maxBytes) const override;
+    std::uint64_t FileSize(const std::string& path) const override;
+    bool SameFile(const std::string& a, const std::string& b) const override;
     void WriteFile(const std::string& path, const std::string& data) override;
 
     std::map<std::string, std::string, NoCase> files;
     std::set<std::string, NoCase> failingPaths;
+    std::set<std::string, NoCase> lockedPaths;
+    std::map<std::string, std::uint64_t, NoCase> sizes;  // sizes told instead of the content's
+    std::vector<std::string> written;                     // paths, in the order written
 };
 
 }  // namespace celdana

@@ -127,3 +127,35 @@ TEST(EditTextArea, KeyHandlersSeeEveryKeyAndCanSwallowIt) {
 
 }  // namespace
 }  // namespace celdana::win32
+
+namespace celdana::win32 {
+namespace {
+
+// A run without blanks wider than the control wraps at the break points the
+// word-break procedure offers inside it, and Ctrl+Left still moves back
+// through it.
+TEST(EditTextArea, AnOverlongRunWrapsInsideAndCanBeWalkedBack) {
+    EditHost host;
+    EditTextArea area(host.Edit());
+    const std::string run(3000, 'x');
+    area.SetText("hola " + run + " fin");
+    const int lines = area.LineCount();
+    EXPECT_GT(lines, 20);
+    for (int i = 1; i + 1 < lines; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GT(area.LineLength(i), 0);
+        EXPECT_EQ(area.LineLength(i) % 16, 0);  // broken at the offered points
+    }
+    testing::FocusOn(host.Window(), host.Edit());
+    area.SetSelStart(5 + 2000);
+    testing::SendKey(VK_CONTROL, true);
+    testing::SendKey(VK_LEFT, true);
+    testing::SendKey(VK_LEFT, false);
+    testing::SendKey(VK_CONTROL, false);
+    testing::Pump();
+    EXPECT_LT(area.SelStart(), 5 + 2000);
+    EXPECT_GT(area.SelStart(), 5);
+}
+
+}  // namespace
+}  // namespace celdana::win32

@@ -16,6 +16,7 @@ constexpr unsigned IconStop = 0x10;
 constexpr unsigned IconQuestion = 0x20;
 constexpr unsigned IconWarning = 0x30;
 constexpr unsigned IconInformation = 0x40;
+constexpr unsigned DefaultButton2 = 0x100;
 }  // namespace box
 
 class Prompts {

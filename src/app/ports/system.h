@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,7 +9,7 @@ namespace celdana {
 
 enum class DriveType { Unknown, NoRootDir, Removable, Fixed, Remote, CdRom, RamDisk };
 
-// What the program learns about its process and the machine.
+// What the program learns about its process and the machine. Paths are UTF-8.
 class SystemInfo {
 public:
     virtual ~SystemInfo() = default;
@@ -16,13 +18,20 @@ public:
     virtual DriveType DriveTypeOf(const std::string& root) const = 0;  // root like "C:\"
 };
 
-// Whole-file access by path (Windows-1252 paths). Failures throw AppError
-// carrying the system's message.
+// Whole-file access by path. Paths are UTF-8, so that any Windows file name
+// works. Failures throw AppError carrying the system's message.
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
     virtual bool FileExists(const std::string& path) const = 0;
     virtual std::optional<std::string> ReadFile(const std::string& path) const = 0;  // nullopt when missing
+    // At most `maxBytes` bytes from the start of an existing file.
+    virtual std::string ReadHead(const std::string& path, std::size_t maxBytes) const = 0;
+    virtual std::uint64_t FileSize(const std::string& path) const = 0;
+    // Whether two paths name the same existing file (case, short names, links).
+    virtual bool SameFile(const std::string& a, const std::string& b) const = 0;
+    // Replaces the file as a whole: the data goes to a new file in the same
+    // folder first, so that a failure leaves the old file as it was.
     virtual void WriteFile(const std::string& path, const std::string& data) = 0;
 };
 
