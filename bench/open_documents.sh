@@ -25,11 +25,10 @@ cmake -S "$CELDANA_ROOT" -B "$CELDANA_BUILD/win64" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$CELDANA_ROOT/cmake/mingw-w64.cmake" >/dev/null
 cmake --build "$CELDANA_BUILD/win64" -j"$(nproc)" --target celdana celdana_probe >/dev/null
 
-export WINEPREFIX=$CELDANA_BUILD/win64/bench-wineprefix
-trap 'stop_wine; rm -rf "$work"' EXIT
 work=$(mktemp -d /tmp/celdana-open-bench.XXXXXX)
+trap 'stop_wine; rm -rf "$work"' EXIT
 start_xvfb
-start_wine
+start_wine "$CELDANA_BUILD/win64/bench-wineprefix"
 probe_exe=$CELDANA_BUILD/win64/celdana_probe.exe
 cp "$CELDANA_BUILD/win64/celdana.exe" "$work/"
 printf '[Celdana]\r\nCeldana=0\r\nSonido=0\r\n' >"$work/celdana.ini"
