@@ -96,3 +96,12 @@ open_by_name() {
   type_into_dialog "$1"
   poll 60 caption_is "$2" || fail "caption after opening $1: $(probe caption)"
 }
+
+# Closes a window whose text has unsaved changes: the save-changes question
+# comes, answered No; nothing is written.
+close_answering_no() {
+  probe close
+  [ "$(probe dialog 20000)" = "Celdana" ] || fail "closing with changes asked nothing"
+  probe boxtext | grep -q 'Guardar cambios en' || fail "not the save-changes question: $(probe boxtext)"
+  xdotool key n
+}
