@@ -25,11 +25,10 @@ cmake -S "$CELDANA_ROOT" -B "$CELDANA_BUILD/win64" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$CELDANA_ROOT/cmake/mingw-w64.cmake" >/dev/null
 cmake --build "$CELDANA_BUILD/win64" -j"$(nproc)" --target celdana celdana_probe >/dev/null
 
-export WINEPREFIX=$CELDANA_BUILD/win64/bench-wineprefix
-trap 'stop_wine; rm -rf "$work"' EXIT
 work=$(mktemp -d /tmp/celdana-open-bench.XXXXXX)
+trap 'stop_wine; rm -rf "$work"' EXIT
 start_xvfb
-start_wine
+start_wine "$CELDANA_BUILD/win64/bench-wineprefix"
 probe_exe=$CELDANA_BUILD/win64/celdana_probe.exe
 cp "$CELDANA_BUILD/win64/celdana.exe" "$work/"
 printf '[Celdana]\r\nCeldana=0\r\nSonido=0\r\n' >"$work/celdana.ini"
@@ -67,16 +66,20 @@ notepad_wrap() {
 measure() { # program file chars
   local class pid ms
   cd "$work"
+  # Started with exec, so that $! is the program itself; its output goes
+  # nowhere, so that nothing holds this function's output open.
   if [ "$1" = celdana ]; then
-    wine_run ./celdana.exe "$2" & pid=$!; class=TForm1
+    (export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"; exec "$WINE_BIN" ./celdana.exe "$2") >/dev/null 2>&1 &
+    pid=$!; class=TForm1
   else
-    wine_run notepad "$2" & pid=$!; class=Notepad
+    (export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"; exec "$WINE_BIN" notepad.exe "$2") >/dev/null 2>&1 &
+    pid=$!; class=Notepad
   fi
   if [ "$2" = binario_1mb.dat ]; then
     # The listing question: "No" (every byte as its number).
     wine_run "$probe_exe" dialog 60000 >/dev/null && sleep 0.2 && xdotool key n
   fi
-  ms=$(wine_run "$probe_exe" loaded "$class" "$3" 900000 || echo timeout)
+  ms=$(wine_run "$probe_exe" loaded "$class" "$3" 900000 2>/dev/null || echo timeout)
   if [ "$1" = celdana ]; then wine_run "$probe_exe" close >/dev/null 2>&1 || true; fi
   sleep 1
   kill "$pid" 2>/dev/null || true

@@ -110,11 +110,11 @@ void TForm1::NewClick() {
     ArchivoAbierto_.clear();
     AbrirSinDialogo_ = true;
     ActualizarTitulo();
-    if (SonidoActivado()) {
-        // The sheet comes out, a new one goes in.
-        SonarSiempre(BrailleActivado() ? "QPapel" : "me_QPap", SoundMode::Sync);
-        SonarSiempre(BrailleActivado() ? "Ponpapel" : "me_Ponp");
-    }
+    // The sheet comes out, a new one goes in.
+    if (BrailleActivado())
+        SonarPar("QPapel", "Ponpapel");
+    else
+        SonarPar("me_QPap", "me_Ponp");
     Memo1.SetText("");
     Memo1.SetModified(false);
 }

@@ -5,7 +5,7 @@
 #include "app/app_error.h"
 #include "core/cp1252.h"
 #include "win32/encoding.h"
-#include "win32/win_ports.h"
+#include "win32/check.h"
 
 namespace celdana::win32 {
 namespace {

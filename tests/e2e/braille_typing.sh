@@ -48,8 +48,9 @@ letters=$(printf '%s\n' "$played" | grep -c '^Let_s async$' || true)
 [ "$letters" -eq 16 ] || fail "Let_s played $letters times, not 16"
 [ "$presses" -ge 18 ] || fail "Let_p played $presses times for 18 chords"
 
-probe close
+close_answering_no
 wait_exit 60 || fail "the program did not end after closing"
+[ ! -e "$E2E_DIR/texto.txt" ] || fail "No to the question wrote texto.txt"
 last=$(sounds_played | tail -1)
 [ "$last" = "Qpapel sync" ] || fail "closing sound is '$last'"
 echo "PASS: typed '$expected' by chords with their sounds"

@@ -76,13 +76,32 @@ sounds_played() {
 # The Windows name of a file of the test folder (Wine shows / as drive Z:).
 windows_path() { printf 'Z:%s' "$1" | tr '/' '\\'; }
 
-# Opens a file through the real open dialog by typing its full name.
-open_by_name() {
-  xdotool key ctrl+a
-  probe dialog 10000 >/dev/null || fail "the open dialog did not appear"
-  sleep 0.3
+# True when the main window's caption is $1.
+caption_is() { [ "$(probe caption)" = "$1" ]; }
+
+# Types a full file name into the open or save dialog shown and presses Enter.
+type_into_dialog() {
+  probe dialog 10000 >/dev/null || fail "no file dialog appeared"
+  # The dialog fills its name box once it has listed the folder.
+  sleep 0.5
   xdotool type --delay 30 "$(windows_path "$1")"
   xdotool key Return
-  probe nodialog 10000 || fail "the open dialog did not close for $1"
-  sleep 0.5
+  probe nodialog 10000 || fail "the dialog did not close for $1"
+}
+
+# Opens a file through the real open dialog by typing its full name, and
+# waits for the caption $2 of the opened document.
+open_by_name() {
+  xdotool key ctrl+a
+  type_into_dialog "$1"
+  poll 60 caption_is "$2" || fail "caption after opening $1: $(probe caption)"
+}
+
+# Closes a window whose text has unsaved changes: the save-changes question
+# comes, answered No; nothing is written.
+close_answering_no() {
+  probe close
+  [ "$(probe dialog 20000)" = "Celdana" ] || fail "closing with changes asked nothing"
+  probe boxtext | grep -q 'Guardar cambios en' || fail "not the save-changes question: $(probe boxtext)"
+  xdotool key n
 }

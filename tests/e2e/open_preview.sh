@@ -21,35 +21,35 @@ mkdir "$d/j_subcarpeta"
 
 printf '[Celdana]\r\nCeldana=0\r\nSonido=0\r\n' >"$E2E_DIR/celdana.ini"
 start_celdana
-probe wait "texto.txt - Celdana" 30000 || fail "the main window did not appear"
-sleep 0.5
+wait_ready "texto.txt - Celdana"
 xdotool key ctrl+a
 probe dialog 10000 >/dev/null || fail "the open dialog did not appear"
-sleep 0.3
-# Into the folder, every file shown, then into the list and down through it.
+sleep 0.5
+# Into the folder, every file shown, then into the list and down through it,
+# waiting for each file's sound before the next key.
 xdotool type --delay 30 "$(windows_path "$d")"
 xdotool key Return
 sleep 0.8
 xdotool type --delay 30 '*.*'
 xdotool key Return
 sleep 0.8
-before=$(sounds_played | wc -l)
 xdotool key shift+Tab
 sleep 0.3
-for _ in 1 2 3 4 5 6 7 8 9 10; do
+xdotool key Down  # the folder, listed first: no sound
+sleep 0.4
+heard_count() { [ "$(sounds_played | wc -l)" -ge "$1" ]; }
+for _ in 1 2 3 4 5 6 7 8 9; do
+  before=$(sounds_played | wc -l)
   xdotool key Down
-  sleep 0.4
+  poll 10 heard_count $((before + 1)) || fail "no sound for a file; heard: $(sounds_played | tr '\n' ' ')"
 done
-sleep 0.5
-heard=$(sounds_played | tail -n +$((before + 1)) | tr '\n' ' ')
-# The folder is listed first and says nothing.
+heard=$(sounds_played | tr '\n' ' ')
 expected="Afirmativo async Negativo async Afirmativo async Negativo async Afirmativo async Negativo async Afirmativo async Negativo async Afirmativo async "
 [ "$heard" = "$expected" ] || fail "preview sounds: '$heard'"
 
 xdotool key Escape
 probe nodialog 10000 || fail "the open dialog did not close"
-sleep 0.3
-[ "$(sounds_played | tail -1)" = "Negativo async" ] || fail "cancelling the dialog did not say Negativo"
+poll 10 played_at_least "Negativo async" 5 || fail "cancelling the dialog did not say Negativo"
 [ "$(probe text)" = "" ] || fail "cancelling changed the text"
 probe close
 wait_exit 20 || fail "the program did not end"

@@ -23,8 +23,9 @@ spaces=$(printf '%s\n' "$played" | grep -c '^ME_E_P async$' || true)
 printf '%s\n' "$played" | grep -q '^ME_carro async$' || fail "Enter did not return the carriage"
 if printf '%s\n' "$played" | grep -qE '^(Let_p|Let_s|Bajo|Alto) '; then fail "braille sounds in typewriter mode"; fi
 
-probe close
+close_answering_no
 wait_exit 60 || fail "the program did not end after closing"
+[ ! -e "$E2E_DIR/texto.txt" ] || fail "No to the question wrote texto.txt"
 [ "$(sounds_played | tail -1)" = "me_Qpap sync" ] || fail "closing did not take the typewriter paper out"
 grep -q 'Celdana=0' "$E2E_DIR/celdana.ini" || fail "the mode was not written back to the settings"
 echo "PASS: typewriter mode types with its sounds"
