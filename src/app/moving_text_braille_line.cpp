@@ -34,7 +34,7 @@ void TForm2::CfgModoLineaBraille1Click() {
 void TForm2::TextoParaModoLineaBraille1Click(const std::string& texto) {
     LineasBraille_ = ConstruirLineasBraille(texto, CaracteresPorLinea_);
     p_.memoModoLineaBraille.SetText("");
-    p_.client.PlaceBrailleLine(1, Label1.Top(), p_.client.ClientWidth() - 1, 20);
+    p_.client.PlaceBrailleLine(1, Label1.Top(), p_.client.ClientWidth() - 1, static_cast<int>(Escalar(20)));
 }
 
 void TForm2::MostrarLineaBraille() {

@@ -14,11 +14,10 @@ void TForm2::AumentarFuente1Click() {
         Sonar("Afirmativo");
     }
     Label1.SetFontSize(tamano);
-    Label1.SetHeight(2 * tamano);
+    AjustarAlturaYAnchura();
     // Up until the label's bottom is above the client area's.
     const int alto = p_.client.ClientHeight();
     if (Label1.Top() + Label1.Height() >= alto) Label1.SetTop(alto - Label1.Height() - 1);
-    AjustarAlturaYAnchura();
     EscribirTituloTF();
 }
 
@@ -91,8 +90,9 @@ void TForm2::AumentarVelocidad1Click() { CambiarVelocidad(1); }
 void TForm2::DisminuirVelocidad1Click() { CambiarVelocidad(-1); }
 
 void TForm2::SubirTexto1Click() {
-    if (Label1.Top() - 10 >= 0) {
-        Label1.SetTop(Label1.Top() - 10);
+    const int paso = static_cast<int>(Escalar(10));
+    if (Label1.Top() - paso >= 0) {
+        Label1.SetTop(Label1.Top() - paso);
     } else {
         Sonar("Afirmativo");
         Label1.SetTop(p_.client.ClientHeight() - Label1.Height() - 1);
@@ -100,8 +100,9 @@ void TForm2::SubirTexto1Click() {
 }
 
 void TForm2::BajarTexto1Click() {
-    if (Label1.Top() + Label1.Height() + 10 < p_.client.ClientHeight()) {
-        Label1.SetTop(Label1.Top() + 10);
+    const int paso = static_cast<int>(Escalar(10));
+    if (Label1.Top() + Label1.Height() + paso < p_.client.ClientHeight()) {
+        Label1.SetTop(Label1.Top() + paso);
     } else {
         Sonar("Afirmativo");
         Label1.SetTop(0);

@@ -104,9 +104,11 @@ void TForm2::EnviarTextoAEtiqueta() {
     MostrarSegunModo();
 }
 
+std::int64_t TForm2::Escalar(std::int64_t pixeles) const { return pixeles * p_.client.Dpi() / 96; }
+
 void TForm2::AjustarAlturaYAnchura() {
-    Label1.SetHeight(2 * Label1.FontSize());
-    Label1.SetWidth(static_cast<std::int64_t>(Label1.Text().size()) * Label1.FontSize());
+    Label1.SetHeight(static_cast<int>(Escalar(2 * Label1.FontSize())));
+    Label1.SetWidth(Escalar(static_cast<std::int64_t>(Label1.Text().size()) * Label1.FontSize()));
 }
 
 void TForm2::MostrarSegunModo() {

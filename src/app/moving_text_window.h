@@ -140,6 +140,8 @@ private:
     void ArrancarMovimiento();
     void TeclaDeEscape();
     // The dialog's list answer as an index below `cuantos`, or -1.
+    // Pixel sizes of the layout grow with the monitor's pixel density.
+    std::int64_t Escalar(std::int64_t pixeles) const;
     static int IndiceElegido(const std::string& valor, std::size_t cuantos);
 
     MovingTextPorts p_;

@@ -112,11 +112,13 @@ public:
     int ClientWidth() const override { return width; }
     int ClientHeight() const override { return height; }
     bool MayTakeFocus() const override { return mayTakeFocus; }
+    int Dpi() const override { return dpi; }
     void PlaceBrailleLine(int left, int top, int w, int h) override { brailleLine = {left, top, w, h}; }
 
     int width = 612;
     int height = 400;
     bool mayTakeFocus = true;
+    int dpi = 96;
     std::vector<int> brailleLine;
 };
 

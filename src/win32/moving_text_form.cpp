@@ -1,0 +1,275 @@
+#include "win32/moving_text_form.h"
+
+#include <algorithm>
+#include <exception>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/moving_text_menu.h"
+#include "win32/dpi.h"
+#include "win32/edit_text_area.h"
+#include "win32/encoding.h"
+#include "win32/moving_label.h"
+#include "win32/moving_text_adapters.h"
+#include "win32/win_ports.h"
+
+namespace celdana::win32 {
+namespace {
+
+constexpr int kWidth = 620;
+constexpr int kHeight = 460;
+constexpr UINT_PTR kMovementTimer = 1;
+constexpr UINT_PTR kProgressTimer = 2;
+constexpr int kMemo1Id = 2001;
+constexpr int kBrailleLineId = 2002;
+constexpr int kHelpId = 2003;
+
+void RegisterFormClass(HINSTANCE instance) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = &DefWindowProcW;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));  // colour 16 of the table
+    wc.lpszClassName = MovingTextForm::kClassName;
+    wc.hIcon = LoadIconW(instance, L"MAINICON");
+    RegisterClassExW(&wc);  // a second registration fails harmlessly
+}
+
+HWND CreateEditControl(HWND parent, HINSTANCE instance, int id, DWORD style) {
+    return CreateWindowExW(0, L"EDIT", L"", WS_CHILD | ES_MULTILINE | ES_READONLY | style, 0, 0, 0, 0, parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+}
+
+}  // namespace
+
+MovingTextForm::MovingTextForm(HINSTANCE instance, HWND owner, SoundPlayer& sounds, DatosDelEditor datos)
+    : instance_(instance), owner_(owner), sounds_(sounds), datos_(std::move(datos)) {}
+
+MovingTextForm::~MovingTextForm() {
+    form_.reset();
+    movimiento_.reset();
+    progreso_.reset();
+    memo1_.reset();
+    memoLinea_.reset();
+    memo2_.reset();
+    label_.reset();
+    if (hwnd_ && IsWindow(hwnd_)) DestroyWindow(hwnd_);
+    if (accelerators_) DestroyAcceleratorTable(accelerators_);
+}
+
+template <typename F>
+void MovingTextForm::Guarded(F&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        prompts_->ShowError(error.what());
+    }
+}
+
+void MovingTextForm::Create() {
+    RegisterFormClass(instance_);
+    const int dpi = owner_ ? DpiOf(owner_) : DpiOf(nullptr);
+    const int width = Scaled(kWidth, dpi);
+    const int height = Scaled(kHeight, dpi);
+    const int x = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2);
+    const int y = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - height) / 2);
+    hwnd_ = CreateWindowExW(0, kClassName, L"Texto en movimiento", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, x, y,
+                            width, height, owner_, nullptr, instance_, nullptr);
+    if (!hwnd_) throw std::runtime_error(SystemErrorMessage(GetLastError()));
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MovingTextForm::WindowProc));
+    BuildMenu();
+    CreateControls();
+
+    window_ = std::make_unique<TopLevelWindow>(hwnd_);
+    movimiento_ = std::make_unique<WindowTimer>(hwnd_, kMovementTimer);
+    progreso_ = std::make_unique<WindowTimer>(hwnd_, kProgressTimer);
+    prompts_ = std::make_unique<MessageBoxPrompts>(hwnd_);
+    files_ = std::make_unique<WinFileSystem>();
+    medida_ = std::make_unique<GdiTextMeasure>(hwnd_);
+    fuentes_ = std::make_unique<SystemFontList>();
+    portapapeles_ = std::make_unique<WinClipboard>(hwnd_);
+    dialogo_ = std::make_unique<RunTimeChoiceDialog>(instance_, hwnd_);
+    form_ = std::make_unique<TForm2>(MovingTextPorts{*window_, *this, *label_, *memo1_, *memoLinea_, *memo2_, *menu_,
+                                                     *movimiento_, *progreso_, sounds_, *prompts_, *medida_,
+                                                     *fuentes_, *portapapeles_, *dialogo_, *files_},
+                                     std::move(datos_));
+    // Typed characters are keys of the window, never text of its read-only areas.
+    const auto swallow = [](char& key) { key = 0; };
+    memo1_->SetKeyHandlers(
+        {[this](std::uint16_t& key, ShiftState s) { Guarded([&] { form_->Memo1KeyDown(key, s); }); }, swallow,
+         nullptr});
+    memoLinea_->SetKeyHandlers(
+        {[this](std::uint16_t& key, ShiftState s) { Guarded([&] { form_->MemoModoLineaBrailleKeyDown(key, s); }); },
+         swallow, nullptr});
+    memo2_->SetKeyHandlers(
+        {[this](std::uint16_t& key, ShiftState s) { Guarded([&] { form_->Memo2KeyDown(key, s); }); }, swallow,
+         nullptr});
+
+    Guarded([&] {
+        form_->FormCreate();
+        form_->DarFuenteDelEditor();
+    });
+}
+
+void MovingTextForm::CreateControls() {
+    label_ = std::make_unique<MovingLabel>(hwnd_, instance_);
+    memo1_ = std::make_unique<EditTextArea>(CreateEditControl(hwnd_, instance_, kMemo1Id, WS_VISIBLE));
+    memoLinea_ = std::make_unique<EditTextArea>(CreateEditControl(hwnd_, instance_, kBrailleLineId, ES_AUTOHSCROLL));
+    memoLinea_->SetEnabled(false);
+    memo2_ = std::make_unique<EditTextArea>(CreateEditControl(hwnd_, instance_, kHelpId, WS_VSCROLL));
+    memo2_->SetEnabled(false);
+    LayOut();
+}
+
+void MovingTextForm::LayOut() {
+    const int dpi = Dpi();
+    // Memo1 has no size: it only holds the focus and receives the keys.
+    MoveWindow(memo1_->Handle(), 0, 0, 0, 0, FALSE);
+    // The help takes the place of the main window's document area.
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    const int margin = Scaled(5, dpi);
+    MoveWindow(memo2_->Handle(), margin, margin, std::max(0, static_cast<int>(client.right) - 2 * margin),
+               std::max(0, static_cast<int>(client.bottom) - 2 * margin), FALSE);
+    if (label_) label_->Relayout();
+}
+
+void MovingTextForm::BuildMenu() {
+    menuBar_ = CreateMenu();
+    std::map<int, HMENU> popups;
+    std::map<int, std::string> shortcuts;
+    std::vector<ACCEL> accels;
+    const auto table = MenuMovimientoTable();
+    for (const MenuMovimientoEntry& entry : table) {
+        HMENU parent = entry.parent == SinMenu ? menuBar_ : popups.at(entry.parent);
+        const bool isPopup = std::any_of(table.begin(), table.end(),
+                                         [&](const MenuMovimientoEntry& e) { return e.parent == entry.id; });
+        const std::string keys = ShortcutText(entry.shortcut);
+        const std::wstring text = ToWide(keys.empty() ? entry.caption : std::string(entry.caption) + "\t" + keys);
+        if (isPopup) {
+            HMENU popup = CreatePopupMenu();
+            popups[entry.id] = popup;
+            AppendMenuW(parent, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup), text.c_str());
+        } else {
+            AppendMenuW(parent, MF_STRING | (entry.startsEnabled ? 0 : MF_GRAYED), static_cast<UINT_PTR>(entry.id),
+                        text.c_str());
+        }
+        shortcuts[entry.id] = keys;
+        // In table order: of two rows with the same keys the first one wins.
+        if (entry.shortcut.key != 0) {
+            BYTE virt = FVIRTKEY;
+            if (entry.shortcut.ctrl) virt |= FCONTROL;
+            if (entry.shortcut.shift) virt |= FSHIFT;
+            accels.push_back(ACCEL{virt, entry.shortcut.key, static_cast<WORD>(entry.id)});
+        }
+    }
+    SetMenu(hwnd_, menuBar_);
+    accelerators_ = CreateAcceleratorTableW(accels.data(), static_cast<int>(accels.size()));
+    menu_ = std::make_unique<WinMenu>(menuBar_, std::move(shortcuts));
+    for (const MenuMovimientoEntry& entry : table)
+        if (!entry.startsVisible) menu_->Item(entry.id).SetVisible(false);
+}
+
+void MovingTextForm::RunModal() {
+    if (owner_) EnableWindow(owner_, FALSE);
+    ShowWindow(hwnd_, SW_SHOW);
+    SetForegroundWindow(hwnd_);
+    MSG msg;
+    bool quit = false;
+    while (IsWindow(hwnd_)) {
+        const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+        if (got <= 0) {
+            quit = got == 0;
+            break;
+        }
+        if (TranslateAcceleratorW(hwnd_, accelerators_, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    if (owner_) EnableWindow(owner_, TRUE);
+    if (quit) PostQuitMessage(static_cast<int>(msg.wParam));
+}
+
+void MovingTextForm::OnClose() {
+    // The owner comes back before this window goes, so that it is activated.
+    if (owner_) {
+        EnableWindow(owner_, TRUE);
+        SetActiveWindow(owner_);
+    }
+    movimiento_->Stop();
+    progreso_->Stop();
+    DestroyWindow(hwnd_);
+}
+
+int MovingTextForm::ClientWidth() const {
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    return client.right;
+}
+
+int MovingTextForm::ClientHeight() const {
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    return client.bottom;
+}
+
+// A dialog or message box owned by the window disables it while it is open.
+bool MovingTextForm::MayTakeFocus() const { return IsWindowEnabled(hwnd_) != FALSE; }
+
+int MovingTextForm::Dpi() const { return DpiOf(hwnd_); }
+
+void MovingTextForm::PlaceBrailleLine(int left, int top, int width, int height) {
+    MoveWindow(memoLinea_->Handle(), left, top, std::max(0, width), std::max(0, height), TRUE);
+}
+
+LRESULT CALLBACK MovingTextForm::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    auto* self = reinterpret_cast<MovingTextForm*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!self || !self->form_) return DefWindowProcW(hwnd, msg, wp, lp);
+    return self->HandleMessage(msg, wp, lp);
+}
+
+LRESULT MovingTextForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+        case WM_COMMAND:
+            if (lp == 0) {
+                Guarded([&] { form_->MenuCommand(LOWORD(wp)); });
+                return 0;
+            }
+            break;
+        case WM_TIMER:
+            if (wp == movimiento_->Id()) {
+                Guarded([&] { movimiento_->Fire(); });
+                return 0;
+            }
+            if (wp == progreso_->Id()) {
+                Guarded([&] { progreso_->Fire(); });
+                return 0;
+            }
+            break;
+        case WM_SETFOCUS:
+            if (memo2_->Visible())
+                memo2_->SetFocus();
+            else if (memoLinea_->Visible())
+                memoLinea_->SetFocus();
+            else
+                memo1_->SetFocus();
+            return 0;
+        case WM_DPICHANGED: {
+            const RECT* suggested = reinterpret_cast<const RECT*>(lp);
+            SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                         suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+            LayOut();
+            return 0;
+        }
+        case kLabelLeftMessage: return static_cast<LRESULT>(label_->Left());
+        case kLabelFontSizeMessage: return label_->FontSize();
+        case WM_CLOSE: OnClose(); return 0;
+        default: break;
+    }
+    return DefWindowProcW(hwnd_, msg, wp, lp);
+}
+
+}  // namespace celdana::win32
