@@ -6,7 +6,7 @@
 
 #include "app/moving_text_menu.h"
 #include "core/paths.h"
-#include "core/text_helpers.h"
+#include "core/words_and_numbers.h"
 
 namespace celdana {
 namespace {

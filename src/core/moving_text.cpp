@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/text_helpers.h"
+#include "core/words_and_numbers.h"
 
 namespace celdana {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/ordenar_texto_literal.h"
-#include "core/text_helpers.h"
+#include "core/words_and_numbers.h"
 
 namespace celdana {
 namespace {
