@@ -5,6 +5,7 @@
 
 #include "app/keys.h"
 #include "app/ports/menu.h"
+#include "app/ports/moving_text_launcher.h"
 #include "app/ports/prompts.h"
 #include "app/ports/sound_player.h"
 #include "app/ports/system.h"
@@ -28,6 +29,7 @@ struct MainWindowPorts {
     Prompts& prompts;
     SystemInfo& system;
     FileSystem& files;
+    MovingTextLauncher& movingText;
 };
 
 // The main window: the document, the braille keyboard and every menu command.

@@ -14,6 +14,7 @@
 #include "app/ports/font_list.h"
 #include "app/ports/label.h"
 #include "app/ports/menu.h"
+#include "app/ports/moving_text_launcher.h"
 #include "app/ports/prompts.h"
 #include "app/ports/sound_player.h"
 #include "app/ports/system.h"
@@ -44,15 +45,6 @@ struct MovingTextPorts {
     Clipboard& portapapeles;
     ChoiceDialog& dialogo;
     FileSystem& files;
-};
-
-// What the window takes from the main window when it opens.
-struct DatosDelEditor {
-    std::string texto;           // the document
-    std::string nombreArchivo;   // the file last chosen in the open dialog (a path)
-    std::string fuente;          // the editor's font face and size
-    int tamanoFuente = 10;
-    std::string rutaConfiguracion;  // the settings file
 };
 
 class TForm2 {

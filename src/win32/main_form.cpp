@@ -10,6 +10,7 @@
 #include "app/menu_table.h"
 #include "win32/edit_text_area.h"
 #include "win32/encoding.h"
+#include "win32/moving_text_form.h"
 #include "win32/win_ports.h"
 
 namespace celdana::win32 {
@@ -78,8 +79,9 @@ void MainForm::Show(int showCommand) {
     prompts_ = std::make_unique<MessageBoxPrompts>(hwnd_);
     system_ = std::make_unique<WinSystemInfo>();
     files_ = std::make_unique<WinFileSystem>();
+    movingText_ = std::make_unique<MovingTextWindowLauncher>(instance_, hwnd_, *sounds_);
     form_ = std::make_unique<TForm1>(
-        MainWindowPorts{*window_, *memo1_, *memo2_, *menu_, *timer_, *sounds_, *prompts_, *system_, *files_});
+        MainWindowPorts{*window_, *memo1_, *memo2_, *menu_, *timer_, *sounds_, *prompts_, *system_, *files_, *movingText_});
     memo1_->SetKeyHandlers({
         [this](std::uint16_t& key, ShiftState s) { Guarded([&] { form_->Memo1KeyDown(key, s); }); },
         [this](char& key) { Guarded([&] { form_->Memo1KeyPress(key); }); },

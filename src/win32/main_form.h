@@ -17,6 +17,7 @@ class ResourceSoundPlayer;
 class MessageBoxPrompts;
 class WinSystemInfo;
 class WinFileSystem;
+class MovingTextWindowLauncher;
 
 // The main window on screen: a top-level window with the menu bar, the
 // document's EDIT and the hidden help EDIT, all events handed to TForm1.
@@ -62,6 +63,7 @@ private:
     std::unique_ptr<MessageBoxPrompts> prompts_;
     std::unique_ptr<WinSystemInfo> system_;
     std::unique_ptr<WinFileSystem> files_;
+    std::unique_ptr<MovingTextWindowLauncher> movingText_;
     std::unique_ptr<TForm1> form_;
 };
 

@@ -90,4 +90,17 @@ private:
     std::unique_ptr<TForm2> form_;
 };
 
+// Opens the moving-text window over the main window.
+class MovingTextWindowLauncher : public MovingTextLauncher {
+public:
+    MovingTextWindowLauncher(HINSTANCE instance, HWND owner, SoundPlayer& sounds)
+        : instance_(instance), owner_(owner), sounds_(sounds) {}
+    void ShowMovingText(const DatosDelEditor& datos) override;
+
+private:
+    HINSTANCE instance_;
+    HWND owner_;
+    SoundPlayer& sounds_;
+};
+
 }  // namespace celdana::win32

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fakes/fake_moving_ports.h"
+#include "fakes/main_window_harness.h"
 
 namespace celdana {
 namespace {
@@ -327,6 +328,39 @@ TEST(MovingTextMenu, EveryItemHasItsKeysAndHandler) {
             break;
         }
     }
+}
+
+}  // namespace
+}  // namespace celdana
+
+namespace celdana {
+namespace {
+
+TEST(TextoEnMovimientoClick, OpensTheWindowWithTheDocumentAndItsFont) {
+    MainWindowHarness h;
+    h.form.FormCreate();
+    h.memo1.SetText("Un documento largo.");
+    h.memo1.SetFontSize(16);
+    h.form.MenuCommand(TextoEnMovimiento1);
+    ASSERT_EQ(h.movingText.opened.size(), 1u);
+    const DatosDelEditor& d = h.movingText.opened[0];
+    EXPECT_EQ(d.texto, "Un documento largo.");
+    EXPECT_EQ(d.nombreArchivo, "C:\\Celdana\\texto.txt");
+    EXPECT_EQ(d.fuente, "Courier New");
+    EXPECT_EQ(d.tamanoFuente, 16);
+    EXPECT_EQ(d.rutaConfiguracion, "C:\\Celdana\\Celdana.ini");
+}
+
+TEST(MovingTextDpi, LayoutGrowsWithThePixelDensity) {
+    MovingTextHarness h("Un documento largo.");
+    h.client.dpi = 192;
+    h.Open();
+    h.form->AumentarFuente1Click();
+    EXPECT_EQ(h.label.height, 4 * 15);
+    EXPECT_EQ(h.label.width, 2 * 19 * 15);
+    h.label.top = 100;
+    h.form->BajarTexto1Click();
+    EXPECT_EQ(h.label.top, 120);
 }
 
 }  // namespace
