@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "app/menu_table.h"
 #include "win32/edit_text_area.h"
+#include "win32/dpi.h"
 #include "win32/encoding.h"
 #include "win32/moving_text_form.h"
 #include "win32/win_ports.h"
@@ -20,11 +21,17 @@ constexpr int kWidth = 1022;
 constexpr int kHeight = 736;
 constexpr UINT_PTR kTimerId = 1;
 
+// The document area at 96 pixels per inch; scaled to the monitor.
+constexpr RECT kTextArea{5, 5, 5 + 590, 5 + 400};
+
 HWND CreateEdit(HWND parent, HINSTANCE instance, int id, bool visible) {
     DWORD style =
         WS_CHILD | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL | ES_WANTRETURN;
     if (visible) style |= WS_VISIBLE;
-    return CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", style, 5, 5, 590, 400, parent,
+    const int dpi = DpiOf(parent);
+    return CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", style, Scaled(kTextArea.left, dpi),
+                           Scaled(kTextArea.top, dpi), Scaled(kTextArea.right - kTextArea.left, dpi),
+                           Scaled(kTextArea.bottom - kTextArea.top, dpi), parent,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
 }
 
@@ -65,9 +72,12 @@ void MainForm::Guarded(F&& handler) {
 
 void MainForm::Show(int showCommand) {
     RegisterMainFormClass(instance_);
-    const int x = (GetSystemMetrics(SM_CXSCREEN) - kWidth) / 2;
-    const int y = (GetSystemMetrics(SM_CYSCREEN) - kHeight) / 2;
-    hwnd_ = CreateWindowExW(0, kClassName, L"Celdana", WS_OVERLAPPEDWINDOW, x, y, kWidth, kHeight, nullptr,
+    const int dpi = DpiOf(nullptr);
+    const int width = Scaled(kWidth, dpi);
+    const int height = Scaled(kHeight, dpi);
+    const int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+    const int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    hwnd_ = CreateWindowExW(0, kClassName, L"Celdana", WS_OVERLAPPEDWINDOW, x, y, width, height, nullptr,
                             nullptr, instance_, this);
     if (!hwnd_) throw std::runtime_error(SystemErrorMessage(GetLastError()));
     CreateControls();
