@@ -7,6 +7,7 @@
 #include "bench_document.h"
 #include "core/moving_text.h"
 #include "core/ordenar_texto_literal.h"
+#include "fakes/fake_moving_ports.h"
 
 namespace {
 
@@ -68,6 +69,25 @@ void BM_PasoTardio(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PasoTardio)->Unit(benchmark::kMicrosecond);
+
+// The window's whole step (Repetir1) through fakes, late in a megabyte: the
+// word, its measure and the move, with the position of the last step kept.
+void BM_Repetir1Tardio(benchmark::State& state) {
+    celdana::MovingTextHarness h(Documento(kMegabyte));
+    h.Open();
+    h.form->Pausa1Click();
+    while (h.form->PalabrasRecorridas() < 140000 && h.form->PalabrasRecorridas() >= 0) {
+        const int antes = h.form->PalabrasRecorridas();
+        h.form->Repetir1();
+        if (h.form->PalabrasRecorridas() < antes) break;
+    }
+    for (auto _ : state) {
+        h.form->Repetir1();
+        h.medida.measured.clear();
+    }
+    state.counters["palabras"] = h.form->PalabrasRecorridas();
+}
+BENCHMARK(BM_Repetir1Tardio)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 void BM_LineasBraille(benchmark::State& state) {
     std::string linea = celdana::OrdenarTexto(Documento(static_cast<std::size_t>(state.range(0))));
