@@ -8,41 +8,40 @@
 namespace celdana {
 namespace {
 
-constexpr Shortcut Ninguno{};
 constexpr Shortcut Ctrl(std::uint16_t key) { return {key, true, false}; }
 constexpr Shortcut CtrlMayus(std::uint16_t key) { return {key, true, true}; }
+constexpr Shortcut Tecla(std::uint16_t key) { return {key, false, false}; }
 
 // Ctrl+Shift+R is given twice: the key goes to the earlier row, "Párrafo
 // anterior"; "Recuperar configuración" is reached through the menu.
-// Columns: id, parent, component, caption, keys, handler, auto-check, enabled, visible.
 // clang-format off
 const std::array<MenuMovimientoEntry, 26> kMenu{{
-    {Varios1, SinMenu, "Varios1", "Varios", Ninguno, nullptr, false, true, true},
-    {Pegar1, Varios1, "Pegar1", "Pegar texto del portapapeles", Ctrl('V'), &TForm2::Pegar1Click, false, true, true},
-    {AumentarFuente1, Varios1, "AumentarFuente1", "Aumentar tama\xF1o de fuente", Ctrl('F'), &TForm2::AumentarFuente1Click, false, true, true},
-    {DisminuirFuente1, Varios1, "DisminuirFuente1", "Disminuir tama\xF1o de fuente", CtrlMayus('F'), &TForm2::DisminuirFuente1Click, false, true, true},
-    {CambiarFuente1, Varios1, "CambiarFuente1", "Cambiar fuente (+)", Ctrl('U'), &TForm2::CambiarFuente1Click, false, true, true},
-    {CambiarFuente2, Varios1, "CambiarFuente2", "Cambiar fuente (-)", CtrlMayus('U'), &TForm2::CambiarFuente2Click, false, true, true},
-    {CambiarColorDeFondo1, Varios1, "CambiarColorDeFondo1", "Cambiar color de fondo", CtrlMayus('O'), &TForm2::CambiarColorDeFondo1Click, false, true, true},
-    {CambiarColorDeTexto1, Varios1, "CambiarColorDeTexto1", "Cambiar color de texto", CtrlMayus('X'), &TForm2::CambiarColorDeTexto1Click, false, true, true},
-    {AumentarVelocidad1, Varios1, "AumentarVelocidad1", "Aumentar velocidad", Ctrl('L'), &TForm2::AumentarVelocidad1Click, false, true, true},
-    {DisminuirVelocidad1, Varios1, "DisminuirVelocidad1", "Disminuir velocidad", CtrlMayus('L'), &TForm2::DisminuirVelocidad1Click, false, true, true},
-    {ParrafoSiguiente1, Varios1, "ParrafoSiguiente1", "P\xE1rrafo siguiente", Ctrl('R'), &TForm2::ParrafoSiguiente1Click, false, true, true},
-    {ParrafoAnterior1, Varios1, "ParrafoAnterior1", "P\xE1rrafo anterior", CtrlMayus('R'), &TForm2::ParrafoAnterior1Click, false, true, true},
-    {SubirTexto1, Varios1, "SubirTexto1", "Subir texto", CtrlMayus('T'), &TForm2::SubirTexto1Click, false, true, true},
-    {BajarTexto1, Varios1, "BajarTexto1", "Bajar texto", Ctrl('T'), &TForm2::BajarTexto1Click, false, true, true},
-    {NegativoNormal1, Varios1, "NegativoNormal1", "Negativo/Normal", Ctrl('N'), &TForm2::NegativoNormal1Click, false, true, true},
-    {Pausa1, Varios1, "Pausa1", "Iniciar/Pausa/Continuar", Ctrl('P'), &TForm2::Pausa1Click, false, true, true},
-    {Detener1, Varios1, "Detener1", "Detener", Ctrl('D'), &TForm2::Detener1Click, false, true, true},
-    {ModoLineaBraille1, Varios1, "ModoLineaBraille1", "Modo L\xEDnea Braille", Ninguno, nullptr, false, true, true},
-    {ModoLineaBrailleActivo1, ModoLineaBraille1, "ModoLineaBrailleActivo1", "Activo", Ctrl('I'), &TForm2::ModoLineaBraille1Click, true, true, true},
-    {CfgModoLineaBraille1, ModoLineaBraille1, "CfgModoLineaBraille1", "Configuraci\xF3n del modo L\xEDnea Braille", CtrlMayus('I'), &TForm2::CfgModoLineaBraille1Click, false, false, false},
-    {Configuracion1, SinMenu, "Configuracion1", "Configuraci\xF3n", Ninguno, nullptr, false, true, true},
-    {GuardarConfiguracion1, Configuracion1, "GuardarConfiguracion1", "Guardar configuraci\xF3n", CtrlMayus('G'), &TForm2::GuardarConfiguracion1Click, false, true, true},
-    {RecuperarConfiguracion1, Configuracion1, "RecuperarConfiguracion1", "Recuperar configuraci\xF3n", CtrlMayus('R'), &TForm2::RecuperarConfiguracion1Click, false, true, true},
-    {EliminarConfiguracion1, Configuracion1, "EliminarConfiguracion1", "Eliminar configuraci\xF3n", CtrlMayus('E'), &TForm2::EliminarConfiguracion1Click, false, true, true},
-    {AyudaMovimiento1, SinMenu, "Ayuda1", "Ayuda", Ninguno, nullptr, false, true, true},
-    {AyudaMovimiento, AyudaMovimiento1, "Ayuda", "Ayuda", Shortcut{vk::F1, false, false}, &TForm2::AyudaClick, false, true, true},
+    {.id = Varios1, .caption = "Varios"},
+    {.id = Pegar1, .parent = Varios1, .caption = "Pegar texto del portapapeles", .shortcut = Ctrl('V'), .handler = &TForm2::Pegar1Click},
+    {.id = AumentarFuente1, .parent = Varios1, .caption = "Aumentar tama\xF1o de fuente", .shortcut = Ctrl('F'), .handler = &TForm2::AumentarFuente1Click},
+    {.id = DisminuirFuente1, .parent = Varios1, .caption = "Disminuir tama\xF1o de fuente", .shortcut = CtrlMayus('F'), .handler = &TForm2::DisminuirFuente1Click},
+    {.id = CambiarFuente1, .parent = Varios1, .caption = "Cambiar fuente (+)", .shortcut = Ctrl('U'), .handler = &TForm2::CambiarFuente1Click},
+    {.id = CambiarFuente2, .parent = Varios1, .caption = "Cambiar fuente (-)", .shortcut = CtrlMayus('U'), .handler = &TForm2::CambiarFuente2Click},
+    {.id = CambiarColorDeFondo1, .parent = Varios1, .caption = "Cambiar color de fondo", .shortcut = CtrlMayus('O'), .handler = &TForm2::CambiarColorDeFondo1Click},
+    {.id = CambiarColorDeTexto1, .parent = Varios1, .caption = "Cambiar color de texto", .shortcut = CtrlMayus('X'), .handler = &TForm2::CambiarColorDeTexto1Click},
+    {.id = AumentarVelocidad1, .parent = Varios1, .caption = "Aumentar velocidad", .shortcut = Ctrl('L'), .handler = &TForm2::AumentarVelocidad1Click},
+    {.id = DisminuirVelocidad1, .parent = Varios1, .caption = "Disminuir velocidad", .shortcut = CtrlMayus('L'), .handler = &TForm2::DisminuirVelocidad1Click},
+    {.id = ParrafoSiguiente1, .parent = Varios1, .caption = "P\xE1rrafo siguiente", .shortcut = Ctrl('R'), .handler = &TForm2::ParrafoSiguiente1Click},
+    {.id = ParrafoAnterior1, .parent = Varios1, .caption = "P\xE1rrafo anterior", .shortcut = CtrlMayus('R'), .handler = &TForm2::ParrafoAnterior1Click},
+    {.id = SubirTexto1, .parent = Varios1, .caption = "Subir texto", .shortcut = CtrlMayus('T'), .handler = &TForm2::SubirTexto1Click},
+    {.id = BajarTexto1, .parent = Varios1, .caption = "Bajar texto", .shortcut = Ctrl('T'), .handler = &TForm2::BajarTexto1Click},
+    {.id = NegativoNormal1, .parent = Varios1, .caption = "Negativo/Normal", .shortcut = Ctrl('N'), .handler = &TForm2::NegativoNormal1Click},
+    {.id = Pausa1, .parent = Varios1, .caption = "Iniciar/Pausa/Continuar", .shortcut = Ctrl('P'), .handler = &TForm2::Pausa1Click},
+    {.id = Detener1, .parent = Varios1, .caption = "Detener", .shortcut = Ctrl('D'), .handler = &TForm2::Detener1Click},
+    {.id = ModoLineaBraille1, .parent = Varios1, .caption = "Modo L\xEDnea Braille"},
+    {.id = ModoLineaBrailleActivo1, .parent = ModoLineaBraille1, .caption = "Activo", .shortcut = Ctrl('I'), .handler = &TForm2::ModoLineaBraille1Click, .autoCheck = true},
+    {.id = CfgModoLineaBraille1, .parent = ModoLineaBraille1, .caption = "Configuraci\xF3n del modo L\xEDnea Braille", .shortcut = CtrlMayus('I'), .handler = &TForm2::CfgModoLineaBraille1Click, .startsEnabled = false, .startsVisible = false},
+    {.id = Configuracion1, .caption = "Configuraci\xF3n"},
+    {.id = GuardarConfiguracion1, .parent = Configuracion1, .caption = "Guardar configuraci\xF3n", .shortcut = CtrlMayus('G'), .handler = &TForm2::GuardarConfiguracion1Click},
+    {.id = RecuperarConfiguracion1, .parent = Configuracion1, .caption = "Recuperar configuraci\xF3n", .shortcut = CtrlMayus('R'), .handler = &TForm2::RecuperarConfiguracion1Click},
+    {.id = EliminarConfiguracion1, .parent = Configuracion1, .caption = "Eliminar configuraci\xF3n", .shortcut = CtrlMayus('E'), .handler = &TForm2::EliminarConfiguracion1Click},
+    {.id = AyudaMovimiento1, .caption = "Ayuda"},
+    {.id = AyudaMovimiento, .parent = AyudaMovimiento1, .caption = "Ayuda", .shortcut = Tecla(vk::F1), .handler = &TForm2::AyudaClick},
 }};
 // clang-format on
 

@@ -41,15 +41,14 @@ enum MenuMovimientoId : int {
 };
 
 struct MenuMovimientoEntry {
-    int id;
-    int parent;  // SinMenu for the menu bar's own popups
-    const char* component;
-    const char* caption;  // Windows-1252
-    Shortcut shortcut;
-    void (TForm2::*handler)();  // nullptr for popups
-    bool autoCheck;             // checks and unchecks itself before its handler runs
-    bool startsEnabled;
-    bool startsVisible;
+    int id = SinMenu;
+    int parent = SinMenu;  // SinMenu for the menu bar's own popups
+    const char* caption = "";  // Windows-1252
+    Shortcut shortcut{};
+    void (TForm2::*handler)() = nullptr;  // nullptr for popups
+    bool autoCheck = false;                // checks and unchecks itself before its handler runs
+    bool startsEnabled = true;
+    bool startsVisible = true;
 };
 
 std::span<const MenuMovimientoEntry> MenuMovimientoTable();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/moving_text_menu.h"
+#include "win32/check.h"
 #include "win32/dpi.h"
 #include "win32/edit_text_area.h"
 #include "win32/encoding.h"
@@ -21,9 +22,6 @@ constexpr int kWidth = 620;
 constexpr int kHeight = 460;
 constexpr UINT_PTR kMovementTimer = 1;
 constexpr UINT_PTR kProgressTimer = 2;
-constexpr int kMemo1Id = 2001;
-constexpr int kBrailleLineId = 2002;
-constexpr int kHelpId = 2003;
 
 void RegisterFormClass(HINSTANCE instance) {
     WNDCLASSEXW wc{};
@@ -34,12 +32,13 @@ void RegisterFormClass(HINSTANCE instance) {
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));  // colour 16 of the table
     wc.lpszClassName = MovingTextForm::kClassName;
     wc.hIcon = LoadIconW(instance, L"MAINICON");
-    RegisterClassExW(&wc);  // a second registration fails harmlessly
+    if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) ThrowLastError("RegisterClassExW");
 }
 
 HWND CreateEditControl(HWND parent, HINSTANCE instance, int id, DWORD style) {
-    return CreateWindowExW(0, L"EDIT", L"", WS_CHILD | ES_MULTILINE | ES_READONLY | style, 0, 0, 0, 0, parent,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+    return Check(CreateWindowExW(0, L"EDIT", L"", WS_CHILD | ES_MULTILINE | ES_READONLY | style, 0, 0, 0, 0, parent,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr),
+                 "CreateWindowExW EDIT");
 }
 
 }  // namespace
@@ -75,9 +74,9 @@ void MovingTextForm::Create() {
     const int height = Scaled(kHeight, dpi);
     const int x = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2);
     const int y = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - height) / 2);
-    hwnd_ = CreateWindowExW(0, kClassName, L"Texto en movimiento", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, x, y,
-                            width, height, owner_, nullptr, instance_, nullptr);
-    if (!hwnd_) throw std::runtime_error(SystemErrorMessage(GetLastError()));
+    hwnd_ = Check(CreateWindowExW(0, kClassName, L"Texto en movimiento", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU,
+                                  x, y, width, height, owner_, nullptr, instance_, nullptr),
+                  "CreateWindowExW TForm2");
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MovingTextForm::WindowProc));
     BuildMenu();
@@ -116,10 +115,10 @@ void MovingTextForm::Create() {
 
 void MovingTextForm::CreateControls() {
     label_ = std::make_unique<MovingLabel>(hwnd_, instance_);
-    memo1_ = std::make_unique<EditTextArea>(CreateEditControl(hwnd_, instance_, kMemo1Id, WS_VISIBLE));
-    memoLinea_ = std::make_unique<EditTextArea>(CreateEditControl(hwnd_, instance_, kBrailleLineId, ES_AUTOHSCROLL));
+    memo1_ = std::make_unique<EditTextArea>(CreateEditControl(hwnd_, instance_, kMovingKeysEditId, WS_VISIBLE));
+    memoLinea_ = std::make_unique<EditTextArea>(CreateEditControl(hwnd_, instance_, kBrailleLineEditId, ES_AUTOHSCROLL));
     memoLinea_->SetEnabled(false);
-    memo2_ = std::make_unique<EditTextArea>(CreateEditControl(hwnd_, instance_, kHelpId, WS_VSCROLL));
+    memo2_ = std::make_unique<EditTextArea>(CreateEditControl(hwnd_, instance_, kMovingHelpEditId, WS_VSCROLL));
     memo2_->SetEnabled(false);
     LayOut();
 }
@@ -138,7 +137,7 @@ void MovingTextForm::LayOut() {
 }
 
 void MovingTextForm::BuildMenu() {
-    menuBar_ = CreateMenu();
+    menuBar_ = Check(CreateMenu(), "CreateMenu");
     std::map<int, HMENU> popups;
     std::map<int, std::string> shortcuts;
     std::vector<ACCEL> accels;
@@ -150,12 +149,14 @@ void MovingTextForm::BuildMenu() {
         const std::string keys = ShortcutText(entry.shortcut);
         const std::wstring text = ToWide(keys.empty() ? entry.caption : std::string(entry.caption) + "\t" + keys);
         if (isPopup) {
-            HMENU popup = CreatePopupMenu();
+            HMENU popup = Check(CreatePopupMenu(), "CreatePopupMenu");
             popups[entry.id] = popup;
-            AppendMenuW(parent, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup), text.c_str());
+            Check(AppendMenuW(parent, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup), text.c_str()),
+                  "AppendMenuW");
         } else {
-            AppendMenuW(parent, MF_STRING | (entry.startsEnabled ? 0 : MF_GRAYED), static_cast<UINT_PTR>(entry.id),
-                        text.c_str());
+            Check(AppendMenuW(parent, MF_STRING | (entry.startsEnabled ? 0 : MF_GRAYED),
+                              static_cast<UINT_PTR>(entry.id), text.c_str()),
+                  "AppendMenuW");
         }
         shortcuts[entry.id] = keys;
         // In table order: of two rows with the same keys the first one wins.
@@ -166,8 +167,9 @@ void MovingTextForm::BuildMenu() {
             accels.push_back(ACCEL{virt, entry.shortcut.key, static_cast<WORD>(entry.id)});
         }
     }
-    SetMenu(hwnd_, menuBar_);
-    accelerators_ = CreateAcceleratorTableW(accels.data(), static_cast<int>(accels.size()));
+    Check(SetMenu(hwnd_, menuBar_), "SetMenu");
+    accelerators_ = Check(CreateAcceleratorTableW(accels.data(), static_cast<int>(accels.size())),
+                          "CreateAcceleratorTableW");
     menu_ = std::make_unique<WinMenu>(menuBar_, std::move(shortcuts));
     for (const MenuMovimientoEntry& entry : table)
         if (!entry.startsVisible) menu_->Item(entry.id).SetVisible(false);
@@ -193,7 +195,7 @@ void MovingTextForm::RunModal() {
     if (quit) PostQuitMessage(static_cast<int>(msg.wParam));
 }
 
-void MovingTextForm::OnClose() {
+LRESULT MovingTextForm::OnClose() {
     // The owner comes back before this window goes, so that it is activated.
     if (owner_) {
         EnableWindow(owner_, TRUE);
@@ -202,6 +204,7 @@ void MovingTextForm::OnClose() {
     movimiento_->Stop();
     progreso_->Stop();
     DestroyWindow(hwnd_);
+    return 0;
 }
 
 int MovingTextForm::ClientWidth() const {
@@ -233,43 +236,50 @@ LRESULT CALLBACK MovingTextForm::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPAR
 
 LRESULT MovingTextForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
-        case WM_COMMAND:
-            if (lp == 0) {
-                Guarded([&] { form_->MenuCommand(LOWORD(wp)); });
-                return 0;
-            }
-            break;
-        case WM_TIMER:
-            if (wp == movimiento_->Id()) {
-                Guarded([&] { movimiento_->Fire(); });
-                return 0;
-            }
-            if (wp == progreso_->Id()) {
-                Guarded([&] { progreso_->Fire(); });
-                return 0;
-            }
-            break;
-        case WM_SETFOCUS:
-            if (memo2_->Visible())
-                memo2_->SetFocus();
-            else if (memoLinea_->Visible())
-                memoLinea_->SetFocus();
-            else
-                memo1_->SetFocus();
-            return 0;
-        case WM_DPICHANGED: {
-            const RECT* suggested = reinterpret_cast<const RECT*>(lp);
-            SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                         suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
-            LayOut();
-            return 0;
-        }
+        case WM_COMMAND: return OnCommand(wp, lp);
+        case WM_TIMER: return OnTimer(wp);
+        case WM_SETFOCUS: return OnSetFocus();
+        case WM_DPICHANGED: return OnDpiChanged(*reinterpret_cast<const RECT*>(lp));
         case kLabelLeftMessage: return static_cast<LRESULT>(label_->Left());
         case kLabelFontSizeMessage: return label_->FontSize();
-        case WM_CLOSE: OnClose(); return 0;
-        default: break;
+        case WM_CLOSE: return OnClose();
+        default: return DefWindowProcW(hwnd_, msg, wp, lp);
     }
-    return DefWindowProcW(hwnd_, msg, wp, lp);
+}
+
+// Menu items and accelerators; notifications of the controls pass by.
+LRESULT MovingTextForm::OnCommand(WPARAM wp, LPARAM lp) {
+    if (lp != 0) return DefWindowProcW(hwnd_, WM_COMMAND, wp, lp);
+    Guarded([&] { form_->MenuCommand(LOWORD(wp)); });
+    return 0;
+}
+
+LRESULT MovingTextForm::OnTimer(WPARAM id) {
+    if (id == movimiento_->Id()) {
+        Guarded([&] { movimiento_->Fire(); });
+    } else if (id == progreso_->Id()) {
+        Guarded([&] { progreso_->Fire(); });
+    }
+    return 0;
+}
+
+// The window's focus goes to whichever area is on screen.
+LRESULT MovingTextForm::OnSetFocus() {
+    if (memo2_->Visible())
+        memo2_->SetFocus();
+    else if (memoLinea_->Visible())
+        memoLinea_->SetFocus();
+    else
+        memo1_->SetFocus();
+    return 0;
+}
+
+// Moved to a monitor of another density: the suggested size, the layout and the label's font.
+LRESULT MovingTextForm::OnDpiChanged(const RECT& suggested) {
+    SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    LayOut();
+    return 0;
 }
 
 }  // namespace celdana::win32

@@ -5,6 +5,7 @@
 
 #include "app/moving_text_window.h"
 #include "app/ports/client_area.h"
+#include "win32/control_ids.h"
 
 namespace celdana::win32 {
 
@@ -20,17 +21,13 @@ class SystemFontList;
 class WinClipboard;
 class RunTimeChoiceDialog;
 
-// Messages the label answers, for test tools outside the process.
-constexpr UINT kLabelLeftMessage = WM_APP + 1;  // the label's left edge (64 bits)
-constexpr UINT kLabelFontSizeMessage = WM_APP + 2;
-
 // The moving-text window on screen: a top-level window of 620 x 460 (at 96
 // pixels per inch, scaled to the monitor), centred, with its menu, the
 // self-painting label, the three EDITs and the two timers, all events
 // handed to TForm2. Shown modally over its owner.
 class MovingTextForm : public ClientArea {
 public:
-    static constexpr const wchar_t* kClassName = L"TForm2";
+    static constexpr const wchar_t* kClassName = kMovingTextWindowClass;
 
     MovingTextForm(HINSTANCE instance, HWND owner, SoundPlayer& sounds, DatosDelEditor datos);
     ~MovingTextForm() override;
@@ -62,7 +59,11 @@ private:
     void CreateControls();
     void BuildMenu();
     void LayOut();
-    void OnClose();
+    LRESULT OnCommand(WPARAM wp, LPARAM lp);
+    LRESULT OnTimer(WPARAM id);
+    LRESULT OnSetFocus();
+    LRESULT OnDpiChanged(const RECT& suggested);
+    LRESULT OnClose();
     template <typename F>
     void Guarded(F&& handler);
 

@@ -317,11 +317,11 @@ TEST(MovingTextMenu, EveryItemHasItsKeysAndHandler) {
     for (const MenuMovimientoEntry& e : MenuMovimientoTable()) {
         if (e.parent == SinMenu || e.id == ModoLineaBraille1) continue;
         ++items;
-        EXPECT_NE(e.handler, nullptr) << e.component;
-        EXPECT_NE(e.shortcut.key, 0) << e.component;
+        EXPECT_NE(e.handler, nullptr) << e.caption;
+        EXPECT_NE(e.shortcut.key, 0) << e.caption;
     }
     EXPECT_EQ(items, 22);
-    // The first of the two rows with Ctrl+Shift+R is "Párrafo anterior".
+    // The first of the two rows with Ctrl+Shift+R is "PÃ¡rrafo anterior".
     for (const MenuMovimientoEntry& e : MenuMovimientoTable()) {
         if (e.shortcut.key == 'R' && e.shortcut.ctrl && e.shortcut.shift) {
             EXPECT_EQ(e.id, ParrafoAnterior1);

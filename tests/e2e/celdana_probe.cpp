@@ -4,6 +4,7 @@
 //   celdana_probe caption             prints the main window's caption
 //   celdana_probe text                prints the document (Windows-1252 bytes)
 //   celdana_probe caret               prints the caret position
+//   celdana_probe focused             succeeds when the document has the keyboard focus
 //   celdana_probe close               asks the main window to close
 //   celdana_probe wait2 CAPTION [MS]  waits for the moving-text window with that caption
 //   celdana_probe caption2            prints the moving-text window's caption
@@ -11,6 +12,7 @@
 //   celdana_probe measure FACE POINTS TEXT   prints the text's width in pixels
 //   celdana_probe command2 ID         chooses a menu command of the moving-text window
 //   celdana_probe close2              closes the moving-text window
+//   celdana_probe dialog PREFIX [MS]  waits for a dialog or message box whose caption starts so
 #include <windows.h>
 
 #include <fcntl.h>
@@ -19,17 +21,18 @@
 #include <cstdio>
 #include <string>
 
+#include "win32/control_ids.h"
+
 namespace {
 
-HWND FindMain() { return FindWindowW(L"TForm1", nullptr); }
+HWND FindMain() { return FindWindowW(celdana::win32::kMainWindowClass, nullptr); }
 
-HWND FindDocument(HWND main) { return GetDlgItem(main, 1001); }
+HWND FindDocument(HWND main) { return GetDlgItem(main, celdana::win32::kDocumentEditId); }
 
-HWND FindMoving() { return FindWindowW(L"TForm2", nullptr); }
+HWND FindMoving() { return FindWindowW(celdana::win32::kMovingTextWindowClass, nullptr); }
 
-// Messages the moving-text window answers (see src/win32/moving_text_form.h).
-constexpr UINT kLabelLeftMessage = WM_APP + 1;
-constexpr UINT kLabelFontSizeMessage = WM_APP + 2;
+using celdana::win32::kLabelFontSizeMessage;
+using celdana::win32::kLabelLeftMessage;
 
 std::wstring TextOf(HWND hwnd);
 
@@ -72,7 +75,7 @@ void Write(const std::string& bytes) {
 
 int wmain(int argc, wchar_t** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: celdana_probe wait|caption|text|caret|close ...\n");
+        std::fprintf(stderr, "usage: celdana_probe wait|caption|text|caret|focused|close ...\n");
         return 2;
     }
     const std::wstring command = argv[1];
@@ -80,6 +83,18 @@ int wmain(int argc, wchar_t** argv) {
         const std::wstring caption = argc > 2 ? argv[2] : L"";
         const DWORD timeout = argc > 3 ? static_cast<DWORD>(std::wcstoul(argv[3], nullptr, 10)) : 20000;
         return WaitFor(command == L"wait" ? &FindMain : &FindMoving, caption, timeout);
+    }
+    if (command == L"dialog" && argc > 2) {
+        const std::wstring prefix = argv[2];
+        const DWORD timeout = argc > 3 ? static_cast<DWORD>(std::wcstoul(argv[3], nullptr, 10)) : 20000;
+        const ULONGLONG end = GetTickCount64() + timeout;
+        do {
+            for (HWND d = FindWindowW(L"#32770", nullptr); d; d = FindWindowExW(nullptr, d, L"#32770", nullptr))
+                if (IsWindowVisible(d) && TextOf(d).rfind(prefix, 0) == 0) return 0;
+            Sleep(50);
+        } while (GetTickCount64() < end);
+        std::fprintf(stderr, "no dialog with that caption\n");
+        return 1;
     }
     if (command == L"measure" && argc > 4) {
         // The font as the program makes it: the size in points at the screen's density.
@@ -132,6 +147,11 @@ int wmain(int argc, wchar_t** argv) {
         SendMessageW(FindDocument(main), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                      reinterpret_cast<LPARAM>(&end));
         Write(std::to_string(start) + "\n");
+    } else if (command == L"focused") {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        const DWORD thread = GetWindowThreadProcessId(main, nullptr);
+        if (!GetGUIThreadInfo(thread, &info) || info.hwndFocus != FindDocument(main)) return 1;
     } else if (command == L"close") {
         PostMessageW(main, WM_CLOSE, 0, 0);
     } else {

@@ -7,69 +7,71 @@ source "$(dirname "$0")/e2e_lib.sh"
 
 printf '[Celdana]\r\nCeldana=0\r\nSonido=1\r\n' >"$E2E_DIR/celdana.ini"
 printf 'Uno dos tres cuatro cinco seis siete ocho nueve diez once doce.' >"$E2E_DIR/texto.txt"
+TF_TITLE="texto.txt - Texto en movimiento"
 start_celdana
-probe wait "texto.txt - Celdana" 30000 || fail "the main window did not appear"
-sleep 0.5
+wait_ready "texto.txt - Celdana"
+
+caption2_is() { [ "$(probe caption2 | tr -d '\r\n')" = "$1" ]; }
+label_left() { probe label | cut -d' ' -f1; }
+width_of() { probe measure "Courier New" 13 "$1" | tr -d '\r\n'; }
 
 xdotool key ctrl+shift+x
-probe wait2 "TF13 V1 texto.txt - Texto en movimiento" 15000 || fail "no moving-text window: $(probe caption2 || true)"
+probe wait2 "TF13 V1 $TF_TITLE" 15000 || fail "no moving-text window: $(probe caption2 || true)"
 read -r left0 size < <(probe label)
 [ "$size" = 13 ] || fail "the label does not have the editor's font size 13 but $size"
+words=("Uno " "dos " "tres " "cuatro " "cinco " "seis " "siete ")
+widths=()
+for word in "${words[@]}"; do widths+=("$(width_of "$word")"); done
 
 xdotool key space
-sleep 3.6
-xdotool key space  # pause: the label stays where it is
-sleep 0.3
-caption=$(probe caption2 | tr -d '\r\n')
-[[ "$caption" =~ ^[0-9]+%\ texto\.txt\ -\ Texto\ en\ movimiento$ ]] || fail "no progress in the title: '$caption'"
-read -r left _ < <(probe label)
+two_steps=$((widths[0] + widths[1]))
+moved_two() { [ $((left0 - $(label_left))) -ge "$two_steps" ]; }
+poll 15 moved_two || fail "the text did not move two words"
+progress() { [[ "$(probe caption2 | tr -d '\r\n')" =~ ^[0-9]+%\ texto\.txt\ -\ Texto\ en\ movimiento$ ]]; }
+poll 5 progress || fail "no progress in the title: '$(probe caption2)'"
 
-# The label moved left by the measured widths of the first words, one a step.
-moved=$((left0 - left))
+# Whenever it is read, the label has moved by the widths of whole words.
+moved=$((left0 - $(label_left)))
 total=0
 steps=0
-for word in "Uno " "dos " "tres " "cuatro " "cinco " "seis "; do
-  [ "$total" -ge "$moved" ] && break
-  total=$((total + $(probe measure "Courier New" 13 "$word" | tr -d '\r')))
+while [ "$total" -lt "$moved" ] && [ "$steps" -lt ${#widths[@]} ]; do
+  total=$((total + widths[steps]))
   steps=$((steps + 1))
 done
 [ "$total" -eq "$moved" ] || fail "the label moved $moved pixels, not a sum of word widths (reached $total)"
-[ "$steps" -ge 2 ] || fail "only $steps steps in 3.6 seconds"
-echo "moved $moved pixels in $steps steps; title '$caption'"
+echo "moved $moved pixels in $steps steps; title '$(probe caption2 | tr -d '\r\n')'"
 
-xdotool key space
-sleep 0.3
 xdotool key Escape
-sleep 0.5
-[ "$(probe caption2 | tr -d '\r\n')" = "TF13 V1 texto.txt - Texto en movimiento" ] || fail "Escape did not stop the text"
-sounds_played | grep -q '^Afirmativo async$' || fail "no Afirmativo after Escape"
+poll 5 caption2_is "TF13 V1 $TF_TITLE" || fail "Escape did not stop the text"
+poll 5 played_at_least "Afirmativo async" 1 || fail "no Afirmativo after Escape"
 
 # Speed 3, then save the presentation as Lectura.
 xdotool key Right Right
-sleep 0.3
+poll 5 caption2_is "TF13 V3 $TF_TITLE" || fail "the speed did not change"
 xdotool key ctrl+shift+g
-sleep 1
+probe dialog "Nombre para la configuraci" 10000 || fail "no name dialog"
 xdotool type --delay 60 "Lectura"
 xdotool key Return
-sleep 1
-xdotool key Return  # the box that names the section
-sleep 0.5
-grep -q '^\[Texto en movimiento.Lectura\]' "$E2E_DIR/celdana.ini" || fail "no section in the settings: $(cat "$E2E_DIR/celdana.ini")"
+probe dialog "Celdana" 10000 || fail "no box naming the section"
+xdotool key Return
+saved() { grep -q '^\[Texto en movimiento.Lectura\]' "$E2E_DIR/celdana.ini"; }
+poll 5 saved || fail "no section in the settings: $(cat "$E2E_DIR/celdana.ini")"
 grep -q '^VMovimiento=3' "$E2E_DIR/celdana.ini" || fail "speed 3 was not saved"
 
 probe close2
-sleep 1
+closed() { ! probe caption2 >/dev/null 2>&1; }
+poll 10 closed || fail "the moving-text window did not close"
+wait_ready "texto.txt - Celdana"
 xdotool key ctrl+shift+x
-probe wait2 "TF13 V1 texto.txt - Texto en movimiento" 15000 || fail "the window did not open again"
+probe wait2 "TF13 V1 $TF_TITLE" 15000 || fail "the window did not open again"
 probe command2 802  # "Recuperar configuración", reached through the menu
-sleep 1
+probe dialog "Recuperar esta configuraci" 10000 || fail "no recall dialog"
 xdotool key Down Return  # Celdana, Lectura: the second
-sleep 0.5
 # The odd size 13 is stored but recalled as 10; the speed comes back.
-[ "$(probe caption2 | tr -d '\r\n')" = "TF10 V3 texto.txt - Texto en movimiento" ] || fail "not recalled: '$(probe caption2)'"
+poll 5 caption2_is "TF10 V3 $TF_TITLE" || fail "not recalled: '$(probe caption2)'"
 
 probe close2
-sleep 0.5
+poll 10 closed || fail "the moving-text window did not close"
 probe close
 wait_exit 20 || fail "the program did not end after closing"
 echo "PASS: the moving text moves, shows its progress, stops, and saves and recalls a presentation"
