@@ -36,8 +36,8 @@ int wmain() {
     using namespace celdana;
     FakeSoundPlayer sounds;
     win32::MovingTextForm form(GetModuleHandleW(nullptr), nullptr, sounds,
-                               DatosDelEditor{bench::LinesDocument(bench::kMegabyte), "C:\\doc.txt", "Courier New",
-                                              100, "C:\\no\\such.ini"});
+                               DatosDelEditor{bench::LinesDocument(bench::kMegabyte), "C:\\doc.txt",
+                                              "Courier New", 100, "C:\\no\\such.ini"});
     form.Create();
     ShowWindow(form.Handle(), SW_SHOW);
     TForm2& f = form.Form();

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t total = 0;
     for (std::size_t i = 0; i < lineas.size(); ++i) {
         total += lineas[i].size();
-        if (i + 1 < lineas.size() && lineas[i].size() > static_cast<std::size_t>(caracteres < 1 ? 1 : caracteres))
+        if (i + 1 < lineas.size() &&
+            lineas[i].size() > static_cast<std::size_t>(caracteres < 1 ? 1 : caracteres))
             std::abort();
     }
     if (total > texto.size()) std::abort();

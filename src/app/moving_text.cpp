@@ -4,8 +4,8 @@
 namespace celdana {
 
 void TForm1::TextoEnMovimientoClick() {
-    p_.movingText.ShowMovingText(
-        DatosDelEditor{Memo1.Text(), OpenDialogFileName_, Memo1.FontName(), Memo1.FontSize(), RutaConfiguracion()});
+    p_.movingText.ShowMovingText(DatosDelEditor{Memo1.Text(), OpenDialogFileName_, Memo1.FontName(),
+                                                Memo1.FontSize(), RutaConfiguracion()});
 }
 
 }  // namespace celdana

@@ -20,7 +20,8 @@ void TForm2::CfgModoLineaBraille1Click() {
     std::string valor =
         "[2 i 0 \"Muy baja 20|Baja 20|Normal 20|Alta 20|Muy alta 20|Muy baja 40|Baja 40|Normal 40|Alta 40|"
         "Muy alta 40|Muy baja 80|Baja 80|Normal 80|Alta 80|Muy alta 80\"]";
-    if (DialogoDeSeleccion(p_.dialogo, "Seleccione una configuraci\xF3n (velocidad y caracteres por l\xEDnea):", "",
+    if (DialogoDeSeleccion(p_.dialogo,
+                           "Seleccione una configuraci\xF3n (velocidad y caracteres por l\xEDnea):", "",
                            valor) != 1)
         return;
     const int indice = IndiceElegido(valor, 15);
@@ -64,7 +65,8 @@ void TForm2::MemoModoLineaBrailleKeyDown(std::uint16_t& key, ShiftState) {
 }
 
 int TForm2::IndiceElegido(const std::string& valor, std::size_t cuantos) {
-    if (valor.empty() || valor.size() > 9 || valor.find_first_not_of("0123456789") != std::string::npos) return -1;
+    if (valor.empty() || valor.size() > 9 || valor.find_first_not_of("0123456789") != std::string::npos)
+        return -1;
     const std::size_t indice = std::stoul(valor);
     return indice < cuantos ? static_cast<int>(indice) : -1;
 }

@@ -42,11 +42,11 @@ enum MenuMovimientoId : int {
 
 struct MenuMovimientoEntry {
     int id = SinMenu;
-    int parent = SinMenu;  // SinMenu for the menu bar's own popups
+    int parent = SinMenu;      // SinMenu for the menu bar's own popups
     const char* caption = "";  // Windows-1252
     Shortcut shortcut{};
     void (TForm2::*handler)() = nullptr;  // nullptr for popups
-    bool autoCheck = false;                // checks and unchecks itself before its handler runs
+    bool autoCheck = false;               // checks and unchecks itself before its handler runs
     bool startsEnabled = true;
     bool startsVisible = true;
 };

@@ -21,8 +21,8 @@ void TForm2::GuardarConfiguracion1Click() {
     if (DialogoDeSeleccion(p_.dialogo, "Nombre para la configuraci\xF3n:", "", nombre) != 1) return;
     if (!NombreDeConfiguracionValido(nombre)) {
         p_.prompts.ShowMessageBox(
-            "El nombre no puede llevar corchetes, barras verticales, comillas ni saltos de l\xEDnea.", kCaption,
-            box::Ok | box::IconWarning);
+            "El nombre no puede llevar corchetes, barras verticales, comillas ni saltos de l\xEDnea.",
+            kCaption, box::Ok | box::IconWarning);
         Sonar("Negativo");
         return;
     }

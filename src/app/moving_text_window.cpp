@@ -83,8 +83,8 @@ void TForm2::DarFuenteDelEditor() {
 }
 
 void TForm2::EscribirTituloTF() {
-    p_.window.SetCaption("TF" + std::to_string(Label1.FontSize()) + " V" + std::to_string(IndiceVelocidad_) + " " +
-                         NombreTexto_ + kTitulo);
+    p_.window.SetCaption("TF" + std::to_string(Label1.FontSize()) + " V" + std::to_string(IndiceVelocidad_) +
+                         " " + NombreTexto_ + kTitulo);
 }
 
 void TForm2::EnviarTextoAEtiqueta() {
@@ -167,7 +167,9 @@ void TForm2::Repetir2() {
     p_.window.SetCaption(std::to_string(porcentaje) + "% " + NombreTexto_ + kTitulo);
 }
 
-void TForm2::ArrancarMovimiento() { p_.temporizadorMovimiento.Start(IntervaloMovimiento_, [this] { Repetir1(); }); }
+void TForm2::ArrancarMovimiento() {
+    p_.temporizadorMovimiento.Start(IntervaloMovimiento_, [this] { Repetir1(); });
+}
 
 void TForm2::Pausa1Click() {
     if (p_.temporizadorMovimiento.Running()) {
@@ -213,7 +215,8 @@ void TForm2::AyudaClick() {
     }
     Detener1Click();
     p_.memo2.SetText(
-        "  El men\xFA de la ventana contiene opciones para controlar la velocidad de desplazamiento del texto en "
+        "  El men\xFA de la ventana contiene opciones para controlar la velocidad de desplazamiento del "
+        "texto en "
         "pantalla, color de fondo y del texto, tama\xF1o de fuente, etc.\r\n"
         "  Puede cambiar la velocidad con flecha izquierda/derecha y el tama\xF1o de fuente con flecha "
         "arriba/abajo.\r\n"
@@ -254,7 +257,9 @@ void TForm2::Memo1KeyDown(std::uint16_t& key, ShiftState shift) {
             sinModificadores ? AumentarFuente1Click() : soloCtrl ? BajarTexto1Click() : CambiarFuente1Click();
             break;
         case vk::Up:
-            sinModificadores ? DisminuirFuente1Click() : soloCtrl ? SubirTexto1Click() : CambiarFuente2Click();
+            sinModificadores ? DisminuirFuente1Click()
+            : soloCtrl       ? SubirTexto1Click()
+                             : CambiarFuente2Click();
             break;
         case vk::Right: soloCtrl ? ParrafoSiguiente1Click() : AumentarVelocidad1Click(); break;
         case vk::Left: soloCtrl ? ParrafoAnterior1Click() : DisminuirVelocidad1Click(); break;

@@ -46,8 +46,8 @@ std::variant<DescripcionDeDialogo, DescripcionNoValida> LeerDescripcionDeDialogo
         return DescripcionNoValida{"la descripci\xF3n del di\xE1logo no tiene su corchete de cierre"};
     const char forma = v[1];
     if (forma != '0' && forma != '1' && forma != '2')
-        return DescripcionNoValida{std::string("la descripci\xF3n del di\xE1logo tiene la forma desconocida \"") +
-                                   forma + "\""};
+        return DescripcionNoValida{
+            std::string("la descripci\xF3n del di\xE1logo tiene la forma desconocida \"") + forma + "\""};
     v.erase(0, 2);
 
     if (forma == '0') {

@@ -93,7 +93,8 @@ std::string BlancosSimples(const std::string& t) {
 
 std::string OrdenarTexto(const std::string& texto) {
     std::string t = BlancosSimples(MarcasDeFinDeFrase(ParrafosConBarra(SinBlancosAntesDeSalto(texto))));
-    while (!t.empty() && static_cast<unsigned char>(t.back()) >= 1 && static_cast<unsigned char>(t.back()) <= 31)
+    while (!t.empty() && static_cast<unsigned char>(t.back()) >= 1 &&
+           static_cast<unsigned char>(t.back()) <= 31)
         t.pop_back();
     const std::size_t inicio = t.find_first_not_of(' ');
     return inicio == std::string::npos ? std::string() : t.substr(inicio);
@@ -141,7 +142,8 @@ std::string AvanceDePalabra(int posicion, const std::string& texto) {
     std::string avance = PalabraEn(posicion, texto);
     if (avance.empty()) return avance;
     const int longitud = static_cast<int>(texto.size());
-    for (int q = posicion + static_cast<int>(avance.size()); q < longitud && !EsInicioDePalabra(q, texto); ++q)
+    for (int q = posicion + static_cast<int>(avance.size()); q < longitud && !EsInicioDePalabra(q, texto);
+         ++q)
         avance += texto[static_cast<std::size_t>(q - 1)];
     return avance;
 }

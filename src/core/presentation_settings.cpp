@@ -34,8 +34,9 @@ std::string SeccionDeConfiguracion(const std::string& nombre) {
 }
 
 std::string NombreCorto(const std::string& seccion) {
-    return EmpiezaSinMayusculas(seccion, kPrefijoConfiguracion) ? seccion.substr(std::strlen(kPrefijoConfiguracion))
-                                                                : seccion;
+    return EmpiezaSinMayusculas(seccion, kPrefijoConfiguracion)
+               ? seccion.substr(std::strlen(kPrefijoConfiguracion))
+               : seccion;
 }
 
 std::vector<std::string> SeccionesDelArchivo(const std::string& texto) {

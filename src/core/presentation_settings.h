@@ -28,9 +28,9 @@ std::vector<std::string> SeccionesDelArchivo(const std::string& texto);
 
 // The look as stored.
 struct ValoresDeConfiguracion {
-    int nFuente = 0;      // position in the font list
-    int tFuente = 10;     // font size in points, even, 8 to 100
-    int cFondo = 16;      // colour indexes 1 to 16
+    int nFuente = 0;   // position in the font list
+    int tFuente = 10;  // font size in points, even, 8 to 100
+    int cFondo = 16;   // colour indexes 1 to 16
     int cTexto = 1;
     int vMovimiento = 1;  // speed 1 to 10
     int aTexto = 0;       // the label's top in pixels

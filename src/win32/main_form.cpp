@@ -110,8 +110,8 @@ void MainForm::Show(int showCommand) {
     system_ = std::make_unique<WinSystemInfo>();
     files_ = std::make_unique<WinFileSystem>();
     movingText_ = std::make_unique<MovingTextWindowLauncher>(instance_, hwnd_, *sounds_);
-    form_ = std::make_unique<TForm1>(
-        MainWindowPorts{*window_, *memo1_, *memo2_, *menu_, *timer_, *sounds_, *prompts_, *system_, *files_, *movingText_});
+    form_ = std::make_unique<TForm1>(MainWindowPorts{*window_, *memo1_, *memo2_, *menu_, *timer_, *sounds_,
+                                                     *prompts_, *system_, *files_, *movingText_});
     memo1_->SetKeyHandlers({
         [this](std::uint16_t& key, ShiftState s) { Guarded([&] { form_->Memo1KeyDown(key, s); }); },
         [this](char& key) { Guarded([&] { form_->Memo1KeyPress(key); }); },

@@ -90,7 +90,9 @@ private:
 };
 
 // 0xRRGGBB as a GDI colour.
-inline COLORREF ToColorRef(std::uint32_t rgb) { return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+inline COLORREF ToColorRef(std::uint32_t rgb) {
+    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
 
 // A font face at a size in points for a monitor density.
 HFONT CreatePointFont(const std::string& face, int points, int dpi);

@@ -32,13 +32,15 @@ void RegisterFormClass(HINSTANCE instance) {
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));  // colour 16 of the table
     wc.lpszClassName = MovingTextForm::kClassName;
     wc.hIcon = LoadIconW(instance, L"MAINICON");
-    if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) ThrowLastError("RegisterClassExW");
+    if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+        ThrowLastError("RegisterClassExW");
 }
 
 HWND CreateEditControl(HWND parent, HINSTANCE instance, int id, DWORD style) {
-    return Check(CreateWindowExW(0, L"EDIT", L"", WS_CHILD | ES_MULTILINE | ES_READONLY | style, 0, 0, 0, 0, parent,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr),
-                 "CreateWindowExW EDIT");
+    return Check(
+        CreateWindowExW(0, L"EDIT", L"", WS_CHILD | ES_MULTILINE | ES_READONLY | style, 0, 0, 0, 0, parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr),
+        "CreateWindowExW EDIT");
 }
 
 }  // namespace
@@ -74,9 +76,10 @@ void MovingTextForm::Create() {
     const int height = Scaled(kHeight, dpi);
     const int x = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2);
     const int y = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - height) / 2);
-    hwnd_ = Check(CreateWindowExW(0, kClassName, L"Texto en movimiento", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU,
-                                  x, y, width, height, owner_, nullptr, instance_, nullptr),
-                  "CreateWindowExW TForm2");
+    hwnd_ =
+        Check(CreateWindowExW(0, kClassName, L"Texto en movimiento", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU,
+                              x, y, width, height, owner_, nullptr, instance_, nullptr),
+              "CreateWindowExW TForm2");
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MovingTextForm::WindowProc));
     BuildMenu();
@@ -91,18 +94,19 @@ void MovingTextForm::Create() {
     fuentes_ = std::make_unique<SystemFontList>();
     portapapeles_ = std::make_unique<WinClipboard>(hwnd_);
     dialogo_ = std::make_unique<RunTimeChoiceDialog>(instance_, hwnd_);
-    form_ = std::make_unique<TForm2>(MovingTextPorts{*window_, *this, *label_, *memo1_, *memoLinea_, *memo2_, *menu_,
-                                                     *movimiento_, *progreso_, sounds_, *prompts_, *medida_,
-                                                     *fuentes_, *portapapeles_, *dialogo_, *files_},
+    form_ = std::make_unique<TForm2>(MovingTextPorts{*window_, *this, *label_, *memo1_, *memoLinea_, *memo2_,
+                                                     *menu_, *movimiento_, *progreso_, sounds_, *prompts_,
+                                                     *medida_, *fuentes_, *portapapeles_, *dialogo_, *files_},
                                      std::move(datos_));
     // Typed characters are keys of the window, never text of its read-only areas.
     const auto swallow = [](char& key) { key = 0; };
     memo1_->SetKeyHandlers(
         {[this](std::uint16_t& key, ShiftState s) { Guarded([&] { form_->Memo1KeyDown(key, s); }); }, swallow,
          nullptr});
-    memoLinea_->SetKeyHandlers(
-        {[this](std::uint16_t& key, ShiftState s) { Guarded([&] { form_->MemoModoLineaBrailleKeyDown(key, s); }); },
-         swallow, nullptr});
+    memoLinea_->SetKeyHandlers({[this](std::uint16_t& key, ShiftState s) {
+                                    Guarded([&] { form_->MemoModoLineaBrailleKeyDown(key, s); });
+                                },
+                                swallow, nullptr});
     memo2_->SetKeyHandlers(
         {[this](std::uint16_t& key, ShiftState s) { Guarded([&] { form_->Memo2KeyDown(key, s); }); }, swallow,
          nullptr});
@@ -115,10 +119,13 @@ void MovingTextForm::Create() {
 
 void MovingTextForm::CreateControls() {
     label_ = std::make_unique<MovingLabel>(hwnd_, instance_);
-    memo1_ = std::make_unique<EditTextArea>(CreateEditControl(hwnd_, instance_, kMovingKeysEditId, WS_VISIBLE));
-    memoLinea_ = std::make_unique<EditTextArea>(CreateEditControl(hwnd_, instance_, kBrailleLineEditId, ES_AUTOHSCROLL));
+    memo1_ =
+        std::make_unique<EditTextArea>(CreateEditControl(hwnd_, instance_, kMovingKeysEditId, WS_VISIBLE));
+    memoLinea_ = std::make_unique<EditTextArea>(
+        CreateEditControl(hwnd_, instance_, kBrailleLineEditId, ES_AUTOHSCROLL));
     memoLinea_->SetEnabled(false);
-    memo2_ = std::make_unique<EditTextArea>(CreateEditControl(hwnd_, instance_, kMovingHelpEditId, WS_VSCROLL));
+    memo2_ =
+        std::make_unique<EditTextArea>(CreateEditControl(hwnd_, instance_, kMovingHelpEditId, WS_VSCROLL));
     memo2_->SetEnabled(false);
     LayOut();
 }
@@ -147,7 +154,8 @@ void MovingTextForm::BuildMenu() {
         const bool isPopup = std::any_of(table.begin(), table.end(),
                                          [&](const MenuMovimientoEntry& e) { return e.parent == entry.id; });
         const std::string keys = ShortcutText(entry.shortcut);
-        const std::wstring text = ToWide(keys.empty() ? entry.caption : std::string(entry.caption) + "\t" + keys);
+        const std::wstring text =
+            ToWide(keys.empty() ? entry.caption : std::string(entry.caption) + "\t" + keys);
         if (isPopup) {
             HMENU popup = Check(CreatePopupMenu(), "CreatePopupMenu");
             popups[entry.id] = popup;

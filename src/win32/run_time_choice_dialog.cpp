@@ -25,11 +25,11 @@ constexpr short kMargin = 8;
 constexpr short kFieldWidth = 164;
 constexpr short kFieldTop = 19;  // 5 pixels below the one-line prompt
 constexpr short kFieldHeight = 12;
-constexpr short kListHeight = 10;    // 17 pixels: one item
-constexpr short kButtonsTop = 40;    // 15 pixels below the field
+constexpr short kListHeight = 10;  // 17 pixels: one item
+constexpr short kButtonsTop = 40;  // 15 pixels below the field
 constexpr short kButtonWidth = 50;
 constexpr short kButtonHeight = 14;
-constexpr short kHeight = 62;        // 13 pixels below the buttons
+constexpr short kHeight = 62;  // 13 pixels below the buttons
 
 // An in-memory dialog template: DLGTEMPLATE, then DLGITEMTEMPLATEs, each
 // followed by its class, title and creation data, DWORD-aligned.
@@ -37,16 +37,16 @@ class TemplateBuilder {
 public:
     TemplateBuilder(DWORD style, const std::wstring& title) {
         Dword(style);
-        Dword(0);           // extended style
+        Dword(0);  // extended style
         countAt_ = words_.size();
-        Word(0);            // number of items, filled in by Add
-        Word(0), Word(0);   // x, y: centred by DS_CENTER
+        Word(0);           // number of items, filled in by Add
+        Word(0), Word(0);  // x, y: centred by DS_CENTER
         Word(static_cast<WORD>(kWidth));
         Word(static_cast<WORD>(kHeight));
-        Word(0);            // no menu
-        Word(0);            // the standard dialog class
+        Word(0);  // no menu
+        Word(0);  // the standard dialog class
         String(title);
-        Word(8);            // DS_SETFONT: point size and face
+        Word(8);  // DS_SETFONT: point size and face
         String(L"MS Shell Dlg");
     }
 
@@ -164,8 +164,10 @@ std::optional<std::string> RunTimeChoiceDialog::Show(const std::string& caption,
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_UPDOWN_CLASS};
     InitCommonControlsEx(&controls);
 
-    TemplateBuilder t(DS_MODALFRAME | DS_CENTER | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU, ToWide(caption));
-    t.Add(WS_VISIBLE | SS_LEFT, kMargin, kMargin, kFieldWidth, 8, kIdPrompt, kStatic, nullptr, ToWide(prompt));
+    TemplateBuilder t(DS_MODALFRAME | DS_CENTER | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                      ToWide(caption));
+    t.Add(WS_VISIBLE | SS_LEFT, kMargin, kMargin, kFieldWidth, 8, kIdPrompt, kStatic, nullptr,
+          ToWide(prompt));
     if (description.MuestraLista()) {
         t.Add(WS_VISIBLE | WS_BORDER | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, kMargin, kFieldTop,
               kFieldWidth, kListHeight, kIdList, kListBox, nullptr, L"");
@@ -179,14 +181,14 @@ std::optional<std::string> RunTimeChoiceDialog::Show(const std::string& caption,
                       UDS_NOTHOUSANDS,
                   0, 0, 0, 0, kIdArrows, 0, UPDOWN_CLASSW, L"");
     }
-    t.Add(WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 38, kButtonsTop, kButtonWidth, kButtonHeight, IDOK, kButton,
-          nullptr, L"&Aceptar");
-    t.Add(WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 92, kButtonsTop, kButtonWidth, kButtonHeight, IDCANCEL, kButton,
-          nullptr, L"Cancelar");
+    t.Add(WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 38, kButtonsTop, kButtonWidth, kButtonHeight, IDOK,
+          kButton, nullptr, L"&Aceptar");
+    t.Add(WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 92, kButtonsTop, kButtonWidth, kButtonHeight, IDCANCEL,
+          kButton, nullptr, L"Cancelar");
 
     DialogState state{&description, std::nullopt};
-    const INT_PTR result =
-        DialogBoxIndirectParamW(instance_, t.Template(), owner_, &DialogProc, reinterpret_cast<LPARAM>(&state));
+    const INT_PTR result = DialogBoxIndirectParamW(instance_, t.Template(), owner_, &DialogProc,
+                                                   reinterpret_cast<LPARAM>(&state));
     if (result != IDOK) return std::nullopt;
     return state.answer;
 }

@@ -9,7 +9,8 @@ namespace {
 
 int CALLBACK AddFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM names) {
     // Faces for vertical writing ("@...") are not offered.
-    if (font->lfFaceName[0] != L'@') reinterpret_cast<std::set<std::wstring>*>(names)->insert(font->lfFaceName);
+    if (font->lfFaceName[0] != L'@')
+        reinterpret_cast<std::set<std::wstring>*>(names)->insert(font->lfFaceName);
     return 1;
 }
 

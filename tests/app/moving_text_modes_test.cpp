@@ -18,9 +18,8 @@ const std::string kTexto = "Esta es la primera frase. La segunda, completa el pr
 TEST(BrailleLineMode, SwitchConfigureAndShowLines) {
     MovingTextHarness h(kTexto);
     h.Open();
-    EXPECT_EQ(h.form->LineasBraille(),
-              (std::vector<std::string>{"Esta es la primera", "frase. La segunda,", "completa el primer",
-                                        "p\xE1rrafo."}));
+    EXPECT_EQ(h.form->LineasBraille(), (std::vector<std::string>{"Esta es la primera", "frase. La segunda,",
+                                                                 "completa el primer", "p\xE1rrafo."}));
     EXPECT_FALSE(h.menu.Item(CfgModoLineaBraille1).visible);
 
     h.form->MenuCommand(ModoLineaBrailleActivo1);
@@ -33,12 +32,13 @@ TEST(BrailleLineMode, SwitchConfigureAndShowLines) {
     h.dialogo.answers.push_back("7");  // "Normal 40"
     h.form->MenuCommand(CfgModoLineaBraille1);
     ASSERT_EQ(h.dialogo.shown.size(), 1u);
-    EXPECT_EQ(h.dialogo.shown[0].caption, "Seleccione una configuraci\xF3n (velocidad y caracteres por l\xEDnea):");
+    EXPECT_EQ(h.dialogo.shown[0].caption,
+              "Seleccione una configuraci\xF3n (velocidad y caracteres por l\xEDnea):");
     EXPECT_EQ(h.dialogo.shown[0].description.elementos.size(), 15u);
     EXPECT_EQ(h.form->CaracteresPorLinea(), 40);
     EXPECT_EQ(h.form->MilisegundosPorPalabra(), 1200);
-    EXPECT_EQ(h.form->LineasBraille(),
-              (std::vector<std::string>{"Esta es la primera frase. La segunda,", "completa el primer", "p\xE1rrafo."}));
+    EXPECT_EQ(h.form->LineasBraille(), (std::vector<std::string>{"Esta es la primera frase. La segunda,",
+                                                                 "completa el primer", "p\xE1rrafo."}));
     EXPECT_TRUE(h.memoLinea.Visible());
     EXPECT_TRUE(h.memoLinea.Focused());
     EXPECT_FALSE(h.label.visible);
@@ -112,7 +112,8 @@ TEST_F(SavedPresentationsTest, SaveRecallAndDelete) {
     EXPECT_EQ(h.prompts.boxes[0].text, "Texto en movimiento.Lectura");
     EXPECT_TRUE(h.sounds.played.empty());
     const std::string esperado =
-        "[Texto en movimiento.Lectura]\r\nNFuente=3\r\nTFuente=30\r\nCFondo=1\r\nCTexto=1\r\nVMovimiento=2\r\n"
+        "[Texto en "
+        "movimiento.Lectura]\r\nNFuente=3\r\nTFuente=30\r\nCFondo=1\r\nCTexto=1\r\nVMovimiento=2\r\n"
         "ATexto=40\r\nNegativo=1\r\n";
     EXPECT_NE(h.files.files.at(MovingTextHarness::kIni).find(esperado), std::string::npos);
 

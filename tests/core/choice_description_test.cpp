@@ -12,7 +12,7 @@ DescripcionDeDialogo Leer(const std::string& valor) {
     auto r = LeerDescripcionDeDialogo(valor);
     EXPECT_TRUE(std::holds_alternative<DescripcionDeDialogo>(r)) << valor;
     return std::holds_alternative<DescripcionDeDialogo>(r) ? std::get<DescripcionDeDialogo>(r)
-                                                          : DescripcionDeDialogo{};
+                                                           : DescripcionDeDialogo{};
 }
 
 using Forma = DescripcionDeDialogo::Forma;
@@ -37,7 +37,12 @@ TEST(LeerDescripcionDeDialogo, Forms) {
         {"[2 i \"a||c\"]", Forma::Lista, false, "[2 i \"a||c\"]", {"a", "", "c"}, 0, "no index; empty item"},
         {"[2 i 0]", Forma::Lista, false, "[2 i 0]", {}, 0, "no items: the field"},
         {"[2 i 0 \"a]b\"]", Forma::Lista, false, "[2 i 0 \"a]b\"]", {}, 0, "a bracket inside the items"},
-        {"[2 i 99999999999999 \"a\"]", Forma::Lista, false, "[2 i 99999999999999 \"a\"]", {}, 1000000000,
+        {"[2 i 99999999999999 \"a\"]",
+         Forma::Lista,
+         false,
+         "[2 i 99999999999999 \"a\"]",
+         {},
+         1000000000,
          "a huge index saturates"},
     };
     for (const Case& c : cases) {

@@ -35,8 +35,14 @@ TEST(OrdenarTexto, Steps) {
         {"a\r\n\r\nb", "a|b", "two breaks make a bar"},
         {"a\r\n\r\n\r\nb", "a| b", "three breaks: a bar and a blank"},
         {"a\r\n\r\n\r\n\r\nb", "a||b", "four breaks: two bars"},
-        {"Uno.\r\nDos", "Uno.\xFF" "Dos", "sentence end at a line end keeps a marker"},
-        {"Uno?\r\n  dos", "Uno?\xFF" "dos", "the blank after a marker goes"},
+        {"Uno.\r\nDos",
+         "Uno.\xFF"
+         "Dos",
+         "sentence end at a line end keeps a marker"},
+        {"Uno?\r\n  dos",
+         "Uno?\xFF"
+         "dos",
+         "the blank after a marker goes"},
         {"a \t\r\nb", "a \t b", "only blanks before a break go"},
         {"   hola   mundo  ", "hola mundo ", "leading blanks go, a trailing one stays"},
         {"fin.\r\n", "fin.\xFF", "a final sentence end keeps its marker"},
@@ -53,7 +59,9 @@ TEST(OrdenarTexto, Steps) {
 
 TEST(OrdenarTexto, AgreesWithTheLiteralLoopsOnRandomTexts) {
     std::mt19937 azar(1234);
-    const std::string letras = "ab .!?\r\n\r\n  \t|\xFF" "A\x01";
+    const std::string letras =
+        "ab .!?\r\n\r\n  \t|\xFF"
+        "A\x01";
     for (int vuelta = 0; vuelta < 20000; ++vuelta) {
         std::string t(azar() % 24, ' ');
         for (char& c : t) c = letras[azar() % letras.size()];
@@ -70,7 +78,12 @@ TEST(MarcarParrafos, SentenceEndsBeforeCapitalsStartParagraphs) {
     const std::vector<Case> cases = {
         {"", "", {}, "empty text"},
         {"Uno.\r\nDos.\r\n\xC1rbol.", "Uno.|Dos.|\xC1rbol.", {1, 4, 9, 16}, "capital letters, accented too"},
-        {"Uno.\r\ndos.\r\n3 tres", "Uno.\xFF" "dos.\xFF" "3 tres", {1}, "small letter and digit keep the marker"},
+        {"Uno.\r\ndos.\r\n3 tres",
+         "Uno.\xFF"
+         "dos.\xFF"
+         "3 tres",
+         {1},
+         "small letter and digit keep the marker"},
         {"Fin.\r\n", "Fin.\xFF", {1}, "a marker at the very end: nothing after it is read"},
         {"Fin.\r\nA", "Fin.|A", {1, 4}, "the capital is the last character"},
         {"A.", "A.", {1, 2}, "the last full stop"},
@@ -106,8 +119,12 @@ TEST(PasoDePalabra, StepsWordByWordWithTheSignsAfterEach) {
     };
     const std::vector<Case> cases = {
         {"Hola mundo feliz", {"Hola ", "mundo ", "feliz"}, "the step after the last word is the end"},
-        {"\xBFQu\xE9 tal? Bien.", {"Qu\xE9 ", "tal? ", "Bien"}, "an opening question mark: the first step is the first word"},
-        {"1. Hola mundo 2000", {"Hola ", "mundo 200"}, "digits are no step of their own; the last character stays"},
+        {"\xBFQu\xE9 tal? Bien.",
+         {"Qu\xE9 ", "tal? ", "Bien"},
+         "an opening question mark: the first step is the first word"},
+        {"1. Hola mundo 2000",
+         {"Hola ", "mundo 200"},
+         "digits are no step of their own; the last character stays"},
         {"12 345 ,.;", {}, "no word letter: the end at once"},
         {"", {}, "empty text"},
         {"x", {"x"}, "one letter"},
@@ -122,7 +139,8 @@ TEST(PasoDePalabra, StepsWordByWordWithTheSignsAfterEach) {
 TEST(RecorridoDePalabras, JumpsAndRestartsAgreeWithSaltarPalabras) {
     const std::string t = "uno, dos tres. Cuatro 5 cinco seis";
     RecorridoDePalabras r;
-    for (int n : {0, 1, 2, 3, 5, 4, 4, 0, 1, 2, 9, 10, 3}) EXPECT_EQ(r.Posicion(n, t), SaltarPalabras(n, 1, t)) << n;
+    for (int n : {0, 1, 2, 3, 5, 4, 4, 0, 1, 2, 9, 10, 3})
+        EXPECT_EQ(r.Posicion(n, t), SaltarPalabras(n, 1, t)) << n;
     const std::string otro = "otro texto distinto";
     r.Olvidar();
     EXPECT_EQ(r.Posicion(1, otro), SaltarPalabras(1, 1, otro));
@@ -136,8 +154,10 @@ TEST(ConstruirLineasBraille, BreaksAtBlanks) {
         const char* nota;
     };
     const std::vector<Case> cases = {
-        {"Esta es la primera frase. La segunda, completa el primer p\xE1rrafo.", 20,
-         {"Esta es la primera", "frase. La segunda,", "completa el primer", "p\xE1rrafo."}, "the example"},
+        {"Esta es la primera frase. La segunda, completa el primer p\xE1rrafo.",
+         20,
+         {"Esta es la primera", "frase. La segunda,", "completa el primer", "p\xE1rrafo."},
+         "the example"},
         {"aaaa bbbb cccc dddd", 10, {"aaaa bbbb", "cccc", "dddd"}, "the last word alone"},
         {"palabralarguisima", 5, {"palabralarguisima"}, "one long word"},
         {"ab palabralarguisima cd", 5, {"ab", "palabralarguisima cd"}, "a long word runs to the end"},
@@ -156,8 +176,13 @@ TEST(ConfiguracionDeLineaBraille, FifteenChoices) {
     struct Case {
         int indice, caracteres, milisegundos;
     };
-    for (const Case& c : std::vector<Case>{{0, 20, 1900}, {4, 20, 500}, {5, 40, 1900}, {7, 40, 1200},
-                                           {9, 40, 500}, {10, 80, 1900}, {14, 80, 500}}) {
+    for (const Case& c : std::vector<Case>{{0, 20, 1900},
+                                           {4, 20, 500},
+                                           {5, 40, 1900},
+                                           {7, 40, 1200},
+                                           {9, 40, 500},
+                                           {10, 80, 1900},
+                                           {14, 80, 500}}) {
         SCOPED_TRACE(c.indice);
         EXPECT_EQ(ConfiguracionDeLineaBraille(c.indice).caracteresPorLinea, c.caracteres);
         EXPECT_EQ(ConfiguracionDeLineaBraille(c.indice).milisegundosPorPalabra, c.milisegundos);

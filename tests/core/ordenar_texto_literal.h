@@ -24,7 +24,8 @@ inline std::string OrdenarTextoLiteral(std::string t) {
     ReemplazarMientras(t, "\r\n", " ");
     ReemplazarMientras(t, "  ", " ");
     ReemplazarMientras(t, "\xFF ", "\xFF");
-    while (!t.empty() && static_cast<unsigned char>(t.back()) >= 1 && static_cast<unsigned char>(t.back()) <= 31)
+    while (!t.empty() && static_cast<unsigned char>(t.back()) >= 1 &&
+           static_cast<unsigned char>(t.back()) <= 31)
         t.pop_back();
     while (!t.empty() && t.front() == ' ') t.erase(0, 1);
     return t;

@@ -16,13 +16,15 @@ TEST(NombreDeConfiguracion, SectionNamesAndRefusedCharacters) {
     EXPECT_EQ(NombreCorto("Celdana"), "Celdana");
     for (const std::string bueno : {"Lectura", "", "Letra grande, fondo negro", "\xD1u"})
         EXPECT_TRUE(NombreDeConfiguracionValido(bueno)) << bueno;
-    for (const std::string& malo : std::vector<std::string>{"a[b", "a]", "a|b", "a\"b", "a\r\nb", "a\tb", std::string("a\0b", 3)})
+    for (const std::string& malo :
+         std::vector<std::string>{"a[b", "a]", "a|b", "a\"b", "a\r\nb", "a\tb", std::string("a\0b", 3)})
         EXPECT_FALSE(NombreDeConfiguracionValido(malo)) << malo;
 }
 
 TEST(SeccionesDelArchivo, HeaderLinesInFileOrder) {
-    EXPECT_EQ(SeccionesDelArchivo("[Celdana]\r\nSonido=1\r\n\r\n[Texto en movimiento.A]\r\n x=[y]\r\n[B]\n[C"),
-              (std::vector<std::string>{"Celdana", "Texto en movimiento.A", "B"}));
+    EXPECT_EQ(
+        SeccionesDelArchivo("[Celdana]\r\nSonido=1\r\n\r\n[Texto en movimiento.A]\r\n x=[y]\r\n[B]\n[C"),
+        (std::vector<std::string>{"Celdana", "Texto en movimiento.A", "B"}));
     EXPECT_TRUE(SeccionesDelArchivo("").empty());
 }
 
@@ -64,7 +66,8 @@ TEST(EscribirConfiguracionGuardada, SevenKeysInOrder) {
     IniDocument ini("[Celdana]\r\nSonido=1\r\n");
     EscribirConfiguracionGuardada(ini, "Texto en movimiento.Lectura", {2, 30, 16, 1, 4, 12, true});
     EXPECT_EQ(ini.ToText(),
-              "[Celdana]\r\nSonido=1\r\n\r\n[Texto en movimiento.Lectura]\r\nNFuente=2\r\nTFuente=30\r\nCFondo=16\r\n"
+              "[Celdana]\r\nSonido=1\r\n\r\n[Texto en "
+              "movimiento.Lectura]\r\nNFuente=2\r\nTFuente=30\r\nCFondo=16\r\n"
               "CTexto=1\r\nVMovimiento=4\r\nATexto=12\r\nNegativo=1\r\n");
 }
 

@@ -89,7 +89,8 @@ int wmain(int argc, wchar_t** argv) {
         const DWORD timeout = argc > 3 ? static_cast<DWORD>(std::wcstoul(argv[3], nullptr, 10)) : 20000;
         const ULONGLONG end = GetTickCount64() + timeout;
         do {
-            for (HWND d = FindWindowW(L"#32770", nullptr); d; d = FindWindowExW(nullptr, d, L"#32770", nullptr))
+            for (HWND d = FindWindowW(L"#32770", nullptr); d;
+                 d = FindWindowExW(nullptr, d, L"#32770", nullptr))
                 if (IsWindowVisible(d) && TextOf(d).rfind(prefix, 0) == 0) return 0;
             Sleep(50);
         } while (GetTickCount64() < end);
@@ -100,7 +101,8 @@ int wmain(int argc, wchar_t** argv) {
         // The font as the program makes it: the size in points at the screen's density.
         HDC dc = GetDC(nullptr);
         LOGFONTW lf{};
-        lf.lfHeight = -MulDiv(static_cast<int>(std::wcstol(argv[3], nullptr, 10)), GetDeviceCaps(dc, LOGPIXELSY), 72);
+        lf.lfHeight =
+            -MulDiv(static_cast<int>(std::wcstol(argv[3], nullptr, 10)), GetDeviceCaps(dc, LOGPIXELSY), 72);
         lf.lfCharSet = DEFAULT_CHARSET;
         lf.lfQuality = CLEARTYPE_QUALITY;
         wcsncpy(lf.lfFaceName, argv[2], LF_FACESIZE - 1);

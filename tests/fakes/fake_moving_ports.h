@@ -136,9 +136,10 @@ struct MovingTextHarness {
         memoLinea.SetEnabled(false);
         memo2.SetVisible(false);
         memo2.SetEnabled(false);
-        form.emplace(MovingTextPorts{window, client, label, memo1, memoLinea, memo2, menu, movimiento, progreso,
-                                     sounds, prompts, medida, fuentes, portapapeles, dialogo, files},
-                     DatosDelEditor{std::move(texto), std::move(archivo), "Courier New", 13, kIni});
+        form.emplace(
+            MovingTextPorts{window, client, label, memo1, memoLinea, memo2, menu, movimiento, progreso,
+                            sounds, prompts, medida, fuentes, portapapeles, dialogo, files},
+            DatosDelEditor{std::move(texto), std::move(archivo), "Courier New", 13, kIni});
     }
     MovingTextHarness(const MovingTextHarness&) = delete;
     MovingTextHarness& operator=(const MovingTextHarness&) = delete;

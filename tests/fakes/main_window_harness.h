@@ -42,7 +42,8 @@ struct MainWindowHarness {
     FakeSystemInfo system;
     FakeFileSystem files;
     FakeMovingTextLauncher movingText;
-    TForm1 form{MainWindowPorts{window, memo1, memo2, menu, timer, sounds, prompts, system, files, movingText}};
+    TForm1 form{
+        MainWindowPorts{window, memo1, memo2, menu, timer, sounds, prompts, system, files, movingText}};
     KeyDriver keys{memo1, KeyHandlers{[this](std::uint16_t& k, ShiftState s) { form.Memo1KeyDown(k, s); },
                                       [this](char& k) { form.Memo1KeyPress(k); },
                                       [this](std::uint16_t& k, ShiftState s) { form.Memo1KeyUp(k, s); }}};

@@ -27,7 +27,8 @@ const std::string kDocumento = "Uno dos.\r\nTres cuatro.\r\nCinco seis siete.";
 struct OpenForm {
     explicit OpenForm(std::string texto = kDocumento)
         : form(GetModuleHandleW(nullptr), nullptr, sounds,
-               DatosDelEditor{std::move(texto), "C:\\Docs\\carta.txt", "Courier New", 13, "C:\\no\\such.ini"}) {
+               DatosDelEditor{std::move(texto), "C:\\Docs\\carta.txt", "Courier New", 13,
+                              "C:\\no\\such.ini"}) {
         form.Create();
         ShowWindow(form.Handle(), SW_SHOW);
         testing::FocusOn(form.Handle(), form.Memo1().Handle());
@@ -78,8 +79,8 @@ TEST(MovingTextForm, WindowMenuAndKeys) {
     f.form.Form().Repetir1();
     f.form.Form().Repetir1();
     GdiTextMeasure medida(f.form.Handle());
-    const std::int64_t esperado = medida.Measure("Courier New", 15, "Uno ").width +
-                                  medida.Measure("Courier New", 15, "dos.|").width;
+    const std::int64_t esperado =
+        medida.Measure("Courier New", 15, "Uno ").width + medida.Measure("Courier New", 15, "dos.|").width;
     EXPECT_EQ(start - f.form.Label().Left(), esperado);
     EXPECT_EQ(SendMessageW(f.form.Handle(), kLabelLeftMessage, 0, 0), f.form.Label().Left());
     f.form.Form().Repetir2();
@@ -169,16 +170,17 @@ void Press(std::uint16_t key) {
 TEST(RunTimeChoiceDialog, ListOfFifteenDownFourTimesAccepts) {
     int items = 0;
     RECT client{}, units{0, 0, 180, 62};
-    const auto answer = ShowDialog(
-        "Seleccione", "[2 i 0 \"Muy baja 20|Baja 20|Normal 20|Alta 20|Muy alta 20|Muy baja 40|Baja 40|Normal 40|"
-                      "Alta 40|Muy alta 40|Muy baja 80|Baja 80|Normal 80|Alta 80|Muy alta 80\"]",
-        [&](HWND dialog) {
-            items = static_cast<int>(SendDlgItemMessageW(dialog, 103, LB_GETCOUNT, 0, 0));
-            GetClientRect(dialog, &client);
-            MapDialogRect(dialog, &units);
-            for (int i = 0; i < 4; ++i) Press(VK_DOWN);
-            Press(VK_RETURN);
-        });
+    const auto answer =
+        ShowDialog("Seleccione",
+                   "[2 i 0 \"Muy baja 20|Baja 20|Normal 20|Alta 20|Muy alta 20|Muy baja 40|Baja 40|Normal 40|"
+                   "Alta 40|Muy alta 40|Muy baja 80|Baja 80|Normal 80|Alta 80|Muy alta 80\"]",
+                   [&](HWND dialog) {
+                       items = static_cast<int>(SendDlgItemMessageW(dialog, 103, LB_GETCOUNT, 0, 0));
+                       GetClientRect(dialog, &client);
+                       MapDialogRect(dialog, &units);
+                       for (int i = 0; i < 4; ++i) Press(VK_DOWN);
+                       Press(VK_RETURN);
+                   });
     EXPECT_EQ(items, 15);
     EXPECT_EQ(client.right, units.right);  // 180 x 62 dialog units
     EXPECT_EQ(client.bottom, units.bottom);
