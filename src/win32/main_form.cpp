@@ -13,6 +13,7 @@
 #include "win32/dpi.h"
 #include "win32/edit_text_area.h"
 #include "win32/encoding.h"
+#include "win32/menu_bar.h"
 #include "win32/moving_text_form.h"
 #include "win32/win_ports.h"
 
@@ -144,47 +145,11 @@ void MainForm::CreateControls() {
 }
 
 void MainForm::BuildMenu() {
-    menuBar_ = Check(CreateMenu(), "CreateMenu");
-    std::map<int, HMENU> popups;
-    std::map<int, std::string> shortcuts;
-    std::vector<ACCEL> accels;
-    for (const MenuEntry& entry : MainMenuTable()) {
-        HMENU parent = entry.parent == NoMenu ? menuBar_ : popups.at(entry.parent);
-        const bool isPopup = std::any_of(MainMenuTable().begin(), MainMenuTable().end(),
-                                         [&](const MenuEntry& e) { return e.parent == entry.id; });
-        std::string text = entry.caption;
-        const std::string keys = ShortcutText(entry.shortcut);
-        if (!keys.empty()) text += "\t" + keys;
-        const std::wstring wide = ToWide(text);
-        if (isPopup) {
-            HMENU popup = Check(CreatePopupMenu(), "CreatePopupMenu");
-            popups[entry.id] = popup;
-            Check(AppendMenuW(parent, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup), wide.c_str()),
-                  "AppendMenuW");
-            // Popups are addressed by id too, so that their state can be set.
-            MENUITEMINFOW info{};
-            info.cbSize = sizeof info;
-            info.fMask = MIIM_ID;
-            info.wID = static_cast<UINT>(entry.id);
-            Check(SetMenuItemInfoW(parent, GetMenuItemCount(parent) - 1, TRUE, &info), "SetMenuItemInfoW");
-        } else {
-            UINT flags = MF_STRING;
-            if (entry.startsChecked) flags |= MF_CHECKED;
-            if (!entry.startsEnabled) flags |= MF_GRAYED;
-            Check(AppendMenuW(parent, flags, static_cast<UINT_PTR>(entry.id), wide.c_str()), "AppendMenuW");
-        }
-        shortcuts[entry.id] = keys;
-        if (entry.shortcut.key != 0) {
-            BYTE virt = FVIRTKEY;
-            if (entry.shortcut.ctrl) virt |= FCONTROL;
-            if (entry.shortcut.shift) virt |= FSHIFT;
-            accels.push_back(ACCEL{virt, entry.shortcut.key, static_cast<WORD>(entry.id)});
-        }
-    }
+    MenuBar menu = BuildMenuBar(MainMenuTable());
+    menuBar_ = menu.bar;
+    accelerators_ = menu.accelerators;
     Check(SetMenu(hwnd_, menuBar_), "SetMenu");
-    accelerators_ = Check(CreateAcceleratorTableW(accels.data(), static_cast<int>(accels.size())),
-                          "CreateAcceleratorTableW");
-    menu_ = std::make_unique<WinMenu>(menuBar_, std::move(shortcuts));
+    menu_ = std::make_unique<WinMenu>(menuBar_, std::move(menu.shortcutTexts));
 }
 
 LRESULT CALLBACK MainForm::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {

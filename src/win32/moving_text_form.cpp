@@ -11,6 +11,7 @@
 #include "win32/dpi.h"
 #include "win32/edit_text_area.h"
 #include "win32/encoding.h"
+#include "win32/menu_bar.h"
 #include "win32/moving_label.h"
 #include "win32/moving_text_adapters.h"
 #include "win32/win_ports.h"
@@ -144,42 +145,12 @@ void MovingTextForm::LayOut() {
 }
 
 void MovingTextForm::BuildMenu() {
-    menuBar_ = Check(CreateMenu(), "CreateMenu");
-    std::map<int, HMENU> popups;
-    std::map<int, std::string> shortcuts;
-    std::vector<ACCEL> accels;
-    const auto table = MenuMovimientoTable();
-    for (const MenuMovimientoEntry& entry : table) {
-        HMENU parent = entry.parent == SinMenu ? menuBar_ : popups.at(entry.parent);
-        const bool isPopup = std::any_of(table.begin(), table.end(),
-                                         [&](const MenuMovimientoEntry& e) { return e.parent == entry.id; });
-        const std::string keys = ShortcutText(entry.shortcut);
-        const std::wstring text =
-            ToWide(keys.empty() ? entry.caption : std::string(entry.caption) + "\t" + keys);
-        if (isPopup) {
-            HMENU popup = Check(CreatePopupMenu(), "CreatePopupMenu");
-            popups[entry.id] = popup;
-            Check(AppendMenuW(parent, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup), text.c_str()),
-                  "AppendMenuW");
-        } else {
-            Check(AppendMenuW(parent, MF_STRING | (entry.startsEnabled ? 0 : MF_GRAYED),
-                              static_cast<UINT_PTR>(entry.id), text.c_str()),
-                  "AppendMenuW");
-        }
-        shortcuts[entry.id] = keys;
-        // In table order: of two rows with the same keys the first one wins.
-        if (entry.shortcut.key != 0) {
-            BYTE virt = FVIRTKEY;
-            if (entry.shortcut.ctrl) virt |= FCONTROL;
-            if (entry.shortcut.shift) virt |= FSHIFT;
-            accels.push_back(ACCEL{virt, entry.shortcut.key, static_cast<WORD>(entry.id)});
-        }
-    }
+    MenuBar menu = BuildMenuBar(MenuMovimientoTable());
+    menuBar_ = menu.bar;
+    accelerators_ = menu.accelerators;
     Check(SetMenu(hwnd_, menuBar_), "SetMenu");
-    accelerators_ = Check(CreateAcceleratorTableW(accels.data(), static_cast<int>(accels.size())),
-                          "CreateAcceleratorTableW");
-    menu_ = std::make_unique<WinMenu>(menuBar_, std::move(shortcuts));
-    for (const MenuMovimientoEntry& entry : table)
+    menu_ = std::make_unique<WinMenu>(menuBar_, std::move(menu.shortcutTexts));
+    for (const MenuMovimientoEntry& entry : MenuMovimientoTable())
         if (!entry.startsVisible) menu_->Item(entry.id).SetVisible(false);
 }
 
