@@ -32,9 +32,11 @@ MenuBar BuildMenuBar(std::span<const Row> rows) {
     std::vector<ACCEL> accels;
     for (const Row& row : rows) {
         HMENU parent = row.parent == 0 ? menu.bar : popups.at(row.parent);
-        const bool isPopup = std::any_of(rows.begin(), rows.end(), [&](const Row& r) { return r.parent == row.id; });
+        const bool isPopup =
+            std::any_of(rows.begin(), rows.end(), [&](const Row& r) { return r.parent == row.id; });
         const std::string keys = ShortcutText(row.shortcut);
-        const std::wstring text = ToWide(keys.empty() ? std::string(row.caption) : row.caption + ("\t" + keys));
+        const std::wstring text =
+            ToWide(keys.empty() ? std::string(row.caption) : row.caption + ("\t" + keys));
         if (isPopup) {
             HMENU popup = Check(CreatePopupMenu(), "CreatePopupMenu");
             popups[row.id] = popup;

@@ -217,6 +217,8 @@ LRESULT MovingTextForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
         case WM_COMMAND: return OnCommand(wp, lp);
         case WM_TIMER: return OnTimer(wp);
+        case WM_CTLCOLORSTATIC:
+            return OnCtlColorStatic(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp));
         case WM_SETFOCUS: return OnSetFocus();
         case WM_DPICHANGED: return OnDpiChanged(*reinterpret_cast<const RECT*>(lp));
         case kLabelLeftMessage: return static_cast<LRESULT>(label_->Left());
@@ -240,6 +242,17 @@ LRESULT MovingTextForm::OnTimer(WPARAM id) {
         Guarded([&] { progreso_->Fire(); });
     }
     return 0;
+}
+
+// The read-only help and braille line keep the window's colours instead of
+// the grey of a read-only EDIT.
+LRESULT MovingTextForm::OnCtlColorStatic(HDC dc, HWND control) {
+    if (control != memo2_->Handle() && control != memoLinea_->Handle())
+        return DefWindowProcW(hwnd_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                              reinterpret_cast<LPARAM>(control));
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
 }
 
 // The window's focus goes to whichever area is on screen.

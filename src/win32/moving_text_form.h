@@ -61,6 +61,7 @@ private:
     void LayOut();
     LRESULT OnCommand(WPARAM wp, LPARAM lp);
     LRESULT OnTimer(WPARAM id);
+    LRESULT OnCtlColorStatic(HDC dc, HWND control);
     LRESULT OnSetFocus();
     LRESULT OnDpiChanged(const RECT& suggested);
     LRESULT OnClose();
