@@ -214,3 +214,50 @@ TEST(RunTimeChoiceDialog, FieldsNumbersAndCancel) {
 
 }  // namespace
 }  // namespace celdana::win32
+
+namespace celdana::win32 {
+namespace {
+
+void PutOnClipboard(HWND owner, const std::wstring& text) {
+    ASSERT_TRUE(OpenClipboard(owner));
+    EmptyClipboard();
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    auto* data = static_cast<wchar_t*>(GlobalLock(block));
+    std::copy(text.c_str(), text.c_str() + text.size() + 1, data);
+    GlobalUnlock(block);
+    SetClipboardData(CF_UNICODETEXT, block);
+    CloseClipboard();
+}
+
+TEST(MovingTextForm, PastesTenMegabytesAndIgnoresAnEmptyClipboard) {
+    OpenForm f;
+    ASSERT_TRUE(OpenClipboard(f.form.Handle()));
+    EmptyClipboard();
+    CloseClipboard();
+    f.Keys({VK_CONTROL, 'V'});
+    EXPECT_EQ(f.form.Form().NombreTexto(), "carta.txt");
+
+    std::wstring grande;
+    while (grande.size() < 10u * 1024 * 1024) grande += L"Diez megas de texto pegado. ";
+    PutOnClipboard(f.form.Handle(), grande);
+    f.Keys({VK_CONTROL, 'V'});
+    EXPECT_EQ(f.form.Form().NombreTexto(), "(Portapapeles)");
+    EXPECT_GT(f.form.Label().Text().size(), 10u * 1024 * 1024 - 100);
+    EXPECT_EQ(f.Caption(), "TF13 V1 (Portapapeles) - Texto en movimiento");
+}
+
+TEST(MovingTextForm, ATickUnderItsOwnDialogLeavesTheFocusThere) {
+    OpenForm f;
+    // A dialog of the window disables it; the focus is elsewhere.
+    HWND other = CreateWindowExW(0, L"EDIT", L"", WS_POPUP | WS_VISIBLE, 0, 0, 100, 20, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    EnableWindow(f.form.Handle(), FALSE);
+    testing::FocusOn(other, other);
+    f.form.Form().EnviarTextoAEtiqueta();  // what the end of the text runs on a tick
+    EXPECT_EQ(GetFocus(), other);
+    EnableWindow(f.form.Handle(), TRUE);
+    DestroyWindow(other);
+}
+
+}  // namespace
+}  // namespace celdana::win32
