@@ -6,6 +6,7 @@
 #include "app/keys.h"
 #include "app/ports/file_dialogs.h"
 #include "app/ports/menu.h"
+#include "app/ports/moving_text_launcher.h"
 #include "app/ports/prompts.h"
 #include "app/ports/rich_text.h"
 #include "app/ports/sound_player.h"
@@ -32,6 +33,7 @@ struct MainWindowPorts {
     FileSystem& files;
     FileDialogs& dialogs;
     RichTextReader& richText;  // EditorRTF
+    MovingTextLauncher& movingText;
 };
 
 // The main window: the document, the braille keyboard and every menu command.

@@ -10,11 +10,14 @@
 #include "app/menu_table.h"
 #include "win32/check.h"
 #include "win32/control_ids.h"
+#include "win32/dpi.h"
 #include "win32/edit_text_area.h"
 #include "win32/encoding.h"
 #include "win32/file_dialogs.h"
 #include "win32/file_system.h"
 #include "win32/rich_text_reader.h"
+#include "win32/menu_bar.h"
+#include "win32/moving_text_form.h"
 #include "win32/win_ports.h"
 
 namespace celdana::win32 {
@@ -24,10 +27,16 @@ constexpr int kWidth = 1022;
 constexpr int kHeight = 736;
 constexpr UINT_PTR kTimerId = 1;
 
+// The document area at 96 pixels per inch; scaled to the monitor.
+constexpr RECT kTextArea{5, 5, 5 + 590, 5 + 400};
+
 HWND CreateEdit(HWND parent, HINSTANCE instance, int id, bool visible) {
     DWORD style = WS_CHILD | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL | ES_WANTRETURN;
     if (visible) style |= WS_VISIBLE;
-    return Check(CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", style, 5, 5, 590, 400, parent,
+    const int dpi = DpiOf(parent);
+    return Check(CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", style, Scaled(kTextArea.left, dpi),
+                                 Scaled(kTextArea.top, dpi), Scaled(kTextArea.right - kTextArea.left, dpi),
+                                 Scaled(kTextArea.bottom - kTextArea.top, dpi), parent,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr),
                  "CreateWindowExW EDIT");
 }
@@ -87,9 +96,12 @@ void MainForm::Guarded(F&& handler) {
 
 void MainForm::Show(int showCommand) {
     RegisterMainFormClass(instance_);
-    const int x = (GetSystemMetrics(SM_CXSCREEN) - kWidth) / 2;
-    const int y = (GetSystemMetrics(SM_CYSCREEN) - kHeight) / 2;
-    hwnd_ = Check(CreateWindowExW(0, kMainWindowClass, L"Celdana", WS_OVERLAPPEDWINDOW, x, y, kWidth, kHeight,
+    const int dpi = DpiOf(nullptr);
+    const int width = Scaled(kWidth, dpi);
+    const int height = Scaled(kHeight, dpi);
+    const int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+    const int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    hwnd_ = Check(CreateWindowExW(0, kMainWindowClass, L"Celdana", WS_OVERLAPPEDWINDOW, x, y, width, height,
                                   nullptr, nullptr, instance_, this),
                   "CreateWindowExW TForm1");
     CreateControls();
@@ -103,8 +115,19 @@ void MainForm::Show(int showCommand) {
     files_ = std::make_unique<WinFileSystem>();
     dialogs_ = std::make_unique<CommonFileDialogs>(hwnd_);
     richText_ = std::make_unique<RichEditReader>(editorRtf_);
-    form_ = std::make_unique<TForm1>(MainWindowPorts{*window_, *memo1_, *memo2_, *menu_, *timer_, *sounds_, *prompts_,
-                                                     *system_, *files_, *dialogs_, *richText_});
+    movingText_ = std::make_unique<MovingTextWindowLauncher>(instance_, hwnd_, *sounds_);
+    form_ = std::make_unique<TForm1>(MainWindowPorts{.window = *window_,
+                                                     .memo1 = *memo1_,
+                                                     .memo2 = *memo2_,
+                                                     .menu = *menu_,
+                                                     .temporizador = *timer_,
+                                                     .sounds = *sounds_,
+                                                     .prompts = *prompts_,
+                                                     .system = *system_,
+                                                     .files = *files_,
+                                                     .dialogs = *dialogs_,
+                                                     .richText = *richText_,
+                                                     .movingText = *movingText_});
     memo1_->SetKeyHandlers({
         [this](std::uint16_t& key, ShiftState s) { Guarded([&] { form_->Memo1KeyDown(key, s); }); },
         [this](char& key) { Guarded([&] { form_->Memo1KeyPress(key); }); },
@@ -138,47 +161,11 @@ void MainForm::CreateControls() {
 }
 
 void MainForm::BuildMenu() {
-    menuBar_ = Check(CreateMenu(), "CreateMenu");
-    std::map<int, HMENU> popups;
-    std::map<int, std::string> shortcuts;
-    std::vector<ACCEL> accels;
-    for (const MenuEntry& entry : MainMenuTable()) {
-        HMENU parent = entry.parent == NoMenu ? menuBar_ : popups.at(entry.parent);
-        const bool isPopup = std::any_of(MainMenuTable().begin(), MainMenuTable().end(),
-                                         [&](const MenuEntry& e) { return e.parent == entry.id; });
-        std::string text = entry.caption;
-        const std::string keys = ShortcutText(entry.shortcut);
-        if (!keys.empty()) text += "\t" + keys;
-        const std::wstring wide = ToWide(text);
-        if (isPopup) {
-            HMENU popup = Check(CreatePopupMenu(), "CreatePopupMenu");
-            popups[entry.id] = popup;
-            Check(AppendMenuW(parent, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup), wide.c_str()),
-                  "AppendMenuW");
-            // Popups are addressed by id too, so that their state can be set.
-            MENUITEMINFOW info{};
-            info.cbSize = sizeof info;
-            info.fMask = MIIM_ID;
-            info.wID = static_cast<UINT>(entry.id);
-            Check(SetMenuItemInfoW(parent, GetMenuItemCount(parent) - 1, TRUE, &info), "SetMenuItemInfoW");
-        } else {
-            UINT flags = MF_STRING;
-            if (entry.startsChecked) flags |= MF_CHECKED;
-            if (!entry.startsEnabled) flags |= MF_GRAYED;
-            Check(AppendMenuW(parent, flags, static_cast<UINT_PTR>(entry.id), wide.c_str()), "AppendMenuW");
-        }
-        shortcuts[entry.id] = keys;
-        if (entry.shortcut.key != 0) {
-            BYTE virt = FVIRTKEY;
-            if (entry.shortcut.ctrl) virt |= FCONTROL;
-            if (entry.shortcut.shift) virt |= FSHIFT;
-            accels.push_back(ACCEL{virt, entry.shortcut.key, static_cast<WORD>(entry.id)});
-        }
-    }
+    MenuBar menu = BuildMenuBar(MainMenuTable());
+    menuBar_ = menu.bar;
+    accelerators_ = menu.accelerators;
     Check(SetMenu(hwnd_, menuBar_), "SetMenu");
-    accelerators_ = Check(CreateAcceleratorTableW(accels.data(), static_cast<int>(accels.size())),
-                          "CreateAcceleratorTableW");
-    menu_ = std::make_unique<WinMenu>(menuBar_, std::move(shortcuts));
+    menu_ = std::make_unique<WinMenu>(menuBar_, std::move(menu.shortcutTexts));
 }
 
 LRESULT CALLBACK MainForm::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {

@@ -19,6 +19,7 @@ class WinSystemInfo;
 class WinFileSystem;
 class CommonFileDialogs;
 class RichEditReader;
+class MovingTextWindowLauncher;
 
 // The main window on screen: a top-level window with the menu bar, the
 // document's EDIT and the hidden help EDIT, all events handed to TForm1.
@@ -71,6 +72,7 @@ private:
     std::unique_ptr<WinFileSystem> files_;
     std::unique_ptr<CommonFileDialogs> dialogs_;
     std::unique_ptr<RichEditReader> richText_;
+    std::unique_ptr<MovingTextWindowLauncher> movingText_;
     std::unique_ptr<TForm1> form_;
 };
 

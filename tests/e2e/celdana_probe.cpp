@@ -13,6 +13,14 @@
 //                                     waits until a top-level window of that class
 //                                     has a text area holding CHARS characters and
 //                                     answering at once; prints the milliseconds waited
+//   celdana_probe wait2 CAPTION [MS]  waits for the moving-text window with that caption
+//   celdana_probe caption2            prints the moving-text window's caption
+//   celdana_probe label               prints its label's left edge and font size
+//   celdana_probe measure FACE POINTS TEXT   prints the text's width in pixels
+//   celdana_probe command2 ID         chooses a menu command of the moving-text window
+//   celdana_probe close2              closes the moving-text window
+//   celdana_probe dialogtitled PREFIX [MS]
+//                                     waits for a dialog or message box whose caption starts so
 #include <windows.h>
 
 #include <fcntl.h>
@@ -32,6 +40,24 @@ HWND FindDocument(HWND main) { return GetDlgItem(main, celdana::win32::kDocument
 HWND FindDialog() {
     HWND dialog = FindWindowW(L"#32770", nullptr);
     return dialog && IsWindowVisible(dialog) ? dialog : nullptr;
+}
+
+HWND FindMoving() { return FindWindowW(celdana::win32::kMovingTextWindowClass, nullptr); }
+
+using celdana::win32::kLabelFontSizeMessage;
+using celdana::win32::kLabelLeftMessage;
+
+std::wstring TextOf(HWND hwnd);
+
+int WaitFor(HWND (*find)(), const std::wstring& caption, DWORD timeout) {
+    const ULONGLONG end = GetTickCount64() + timeout;
+    do {
+        HWND window = find();
+        if (window && IsWindowVisible(window) && (caption.empty() || TextOf(window) == caption)) return 0;
+        Sleep(50);
+    } while (GetTickCount64() < end);
+    std::fprintf(stderr, "no window with that caption\n");
+    return 1;
 }
 
 std::wstring TextOf(HWND hwnd) {
@@ -66,16 +92,22 @@ int wmain(int argc, wchar_t** argv) {
         return 2;
     }
     const std::wstring command = argv[1];
-    if (command == L"wait") {
+    if (command == L"wait" || command == L"wait2") {
         const std::wstring caption = argc > 2 ? argv[2] : L"";
+        const DWORD timeout = argc > 3 ? static_cast<DWORD>(std::wcstoul(argv[3], nullptr, 10)) : 20000;
+        return WaitFor(command == L"wait" ? &FindMain : &FindMoving, caption, timeout);
+    }
+    if (command == L"dialogtitled" && argc > 2) {
+        const std::wstring prefix = argv[2];
         const DWORD timeout = argc > 3 ? static_cast<DWORD>(std::wcstoul(argv[3], nullptr, 10)) : 20000;
         const ULONGLONG end = GetTickCount64() + timeout;
         do {
-            HWND main = FindMain();
-            if (main && IsWindowVisible(main) && (caption.empty() || TextOf(main) == caption)) return 0;
+            for (HWND d = FindWindowW(L"#32770", nullptr); d;
+                 d = FindWindowExW(nullptr, d, L"#32770", nullptr))
+                if (IsWindowVisible(d) && TextOf(d).rfind(prefix, 0) == 0) return 0;
             Sleep(50);
         } while (GetTickCount64() < end);
-        std::fprintf(stderr, "no Celdana window with that caption\n");
+        std::fprintf(stderr, "no dialog with that caption\n");
         return 1;
     }
     if (command == L"dialog" || command == L"nodialog") {
@@ -119,6 +151,42 @@ int wmain(int argc, wchar_t** argv) {
         for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
             texts += ToCp1252(TextOf(child)) + "\n";
         Write(texts);
+    if (command == L"measure" && argc > 4) {
+        // The font as the program makes it: the size in points at the screen's density.
+        HDC dc = GetDC(nullptr);
+        LOGFONTW lf{};
+        lf.lfHeight =
+            -MulDiv(static_cast<int>(std::wcstol(argv[3], nullptr, 10)), GetDeviceCaps(dc, LOGPIXELSY), 72);
+        lf.lfCharSet = DEFAULT_CHARSET;
+        lf.lfQuality = CLEARTYPE_QUALITY;
+        wcsncpy(lf.lfFaceName, argv[2], LF_FACESIZE - 1);
+        HFONT font = CreateFontIndirectW(&lf);
+        HGDIOBJ old = SelectObject(dc, font);
+        SIZE size{};
+        GetTextExtentPoint32W(dc, argv[4], static_cast<int>(wcslen(argv[4])), &size);
+        SelectObject(dc, old);
+        DeleteObject(font);
+        ReleaseDC(nullptr, dc);
+        Write(std::to_string(size.cx) + "\n");
+        return 0;
+    }
+    if (command == L"caption2" || command == L"label" || command == L"command2" || command == L"close2") {
+        HWND moving = FindMoving();
+        if (!moving) {
+            std::fprintf(stderr, "the moving-text window is not open\n");
+            return 1;
+        }
+        if (command == L"caption2") {
+            Write(ToCp1252(TextOf(moving)) + "\n");
+        } else if (command == L"label") {
+            const LRESULT left = SendMessageW(moving, kLabelLeftMessage, 0, 0);
+            const LRESULT size = SendMessageW(moving, kLabelFontSizeMessage, 0, 0);
+            Write(std::to_string(static_cast<long long>(left)) + " " + std::to_string(size) + "\n");
+        } else if (command == L"command2" && argc > 2) {
+            PostMessageW(moving, WM_COMMAND, std::wcstoul(argv[2], nullptr, 10), 0);
+        } else if (command == L"close2") {
+            PostMessageW(moving, WM_CLOSE, 0, 0);
+        }
         return 0;
     }
     HWND main = FindMain();

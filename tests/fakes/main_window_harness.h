@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/menu_table.h"
 #include "fakes/fake_documents.h"
+#include "fakes/fake_moving_text_launcher.h"
 #include "fakes/fake_ports.h"
 #include "fakes/fake_text_area.h"
 
@@ -43,8 +44,19 @@ struct MainWindowHarness {
     FakeFileSystem files;
     FakeFileDialogs dialogs;
     FakeRichTextReader richText;
-    TForm1 form{MainWindowPorts{window, memo1, memo2, menu, timer, sounds, prompts, system, files, dialogs,
-                                richText}};
+    FakeMovingTextLauncher movingText;
+    TForm1 form{MainWindowPorts{.window = window,
+                                .memo1 = memo1,
+                                .memo2 = memo2,
+                                .menu = menu,
+                                .temporizador = timer,
+                                .sounds = sounds,
+                                .prompts = prompts,
+                                .system = system,
+                                .files = files,
+                                .dialogs = dialogs,
+                                .richText = richText,
+                                .movingText = movingText}};
     KeyDriver keys{memo1, KeyHandlers{[this](std::uint16_t& k, ShiftState s) { form.Memo1KeyDown(k, s); },
                                       [this](char& k) { form.Memo1KeyPress(k); },
                                       [this](std::uint16_t& k, ShiftState s) { form.Memo1KeyUp(k, s); },

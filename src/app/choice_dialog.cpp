@@ -1,0 +1,23 @@
+#include "app/choice_dialog.h"
+
+#include <variant>
+
+#include "app/app_error.h"
+
+namespace celdana {
+
+int DialogoDeSeleccion(ChoiceDialog& dialogo, const std::string& titulo, const std::string& mensaje,
+                       std::string& valor) {
+    const auto leida = LeerDescripcionDeDialogo(valor);
+    if (const auto* error = std::get_if<DescripcionNoValida>(&leida))
+        throw AppError("No se puede mostrar el di\xE1logo \"" + titulo + "\": " + error->motivo + ".");
+    const DescripcionDeDialogo& descripcion = std::get<DescripcionDeDialogo>(leida);
+    if (auto respuesta = dialogo.Show(titulo, mensaje, descripcion)) {
+        valor = std::move(*respuesta);
+        return 1;
+    }
+    valor = descripcion.resto;
+    return 2;
+}
+
+}  // namespace celdana

@@ -1,0 +1,56 @@
+// The menu of the moving-text window: one row per item, parents first, in
+// display order.
+#pragma once
+
+#include <span>
+
+#include "app/menu_table.h"
+
+namespace celdana {
+
+class TForm2;
+
+enum MenuMovimientoId : int {
+    SinMenu = 0,
+    Varios1 = 700,
+    Pegar1,
+    AumentarFuente1,
+    DisminuirFuente1,
+    CambiarFuente1,
+    CambiarFuente2,
+    CambiarColorDeFondo1,
+    CambiarColorDeTexto1,
+    AumentarVelocidad1,
+    DisminuirVelocidad1,
+    ParrafoSiguiente1,
+    ParrafoAnterior1,
+    SubirTexto1,
+    BajarTexto1,
+    NegativoNormal1,
+    Pausa1,
+    Detener1,
+    ModoLineaBraille1,
+    ModoLineaBrailleActivo1,
+    CfgModoLineaBraille1,
+    Configuracion1 = 800,
+    GuardarConfiguracion1,
+    RecuperarConfiguracion1,
+    EliminarConfiguracion1,
+    AyudaMovimiento1 = 900,
+    AyudaMovimiento,
+};
+
+struct MenuMovimientoEntry {
+    int id = SinMenu;
+    int parent = SinMenu;      // SinMenu for the menu bar's own popups
+    const char* caption = "";  // Windows-1252
+    Shortcut shortcut{};
+    void (TForm2::*handler)() = nullptr;  // nullptr for popups
+    bool autoCheck = false;               // checks and unchecks itself before its handler runs
+    bool startsEnabled = true;
+    bool startsVisible = true;
+};
+
+std::span<const MenuMovimientoEntry> MenuMovimientoTable();
+
+}  // namespace celdana

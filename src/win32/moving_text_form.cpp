@@ -1,0 +1,277 @@
+#include "win32/moving_text_form.h"
+
+#include <algorithm>
+#include <exception>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/moving_text_menu.h"
+#include "win32/check.h"
+#include "win32/dpi.h"
+#include "win32/edit_text_area.h"
+#include "win32/encoding.h"
+#include "win32/menu_bar.h"
+#include "win32/moving_label.h"
+#include "win32/moving_text_adapters.h"
+#include "win32/win_ports.h"
+
+namespace celdana::win32 {
+namespace {
+
+constexpr int kWidth = 620;
+constexpr int kHeight = 460;
+constexpr UINT_PTR kMovementTimer = 1;
+constexpr UINT_PTR kProgressTimer = 2;
+
+void RegisterFormClass(HINSTANCE instance) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = &DefWindowProcW;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));  // colour 16 of the table
+    wc.lpszClassName = MovingTextForm::kClassName;
+    wc.hIcon = LoadIconW(instance, L"MAINICON");
+    if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+        ThrowLastError("RegisterClassExW");
+}
+
+HWND CreateEditControl(HWND parent, HINSTANCE instance, int id, DWORD style) {
+    return Check(
+        CreateWindowExW(0, L"EDIT", L"", WS_CHILD | ES_MULTILINE | ES_READONLY | style, 0, 0, 0, 0, parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr),
+        "CreateWindowExW EDIT");
+}
+
+}  // namespace
+
+MovingTextForm::MovingTextForm(HINSTANCE instance, HWND owner, SoundPlayer& sounds, DatosDelEditor datos)
+    : instance_(instance), owner_(owner), sounds_(sounds), datos_(std::move(datos)) {}
+
+MovingTextForm::~MovingTextForm() {
+    form_.reset();
+    movimiento_.reset();
+    progreso_.reset();
+    memo1_.reset();
+    memoLinea_.reset();
+    memo2_.reset();
+    label_.reset();
+    if (hwnd_ && IsWindow(hwnd_)) DestroyWindow(hwnd_);
+    if (accelerators_) DestroyAcceleratorTable(accelerators_);
+}
+
+template <typename F>
+void MovingTextForm::Guarded(F&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        prompts_->ShowError(error.what());
+    }
+}
+
+void MovingTextForm::Create() {
+    RegisterFormClass(instance_);
+    const int dpi = owner_ ? DpiOf(owner_) : DpiOf(nullptr);
+    const int width = Scaled(kWidth, dpi);
+    const int height = Scaled(kHeight, dpi);
+    const int x = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2);
+    const int y = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - height) / 2);
+    hwnd_ =
+        Check(CreateWindowExW(0, kClassName, L"Texto en movimiento", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU,
+                              x, y, width, height, owner_, nullptr, instance_, nullptr),
+              "CreateWindowExW TForm2");
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MovingTextForm::WindowProc));
+    BuildMenu();
+    CreateControls();
+
+    window_ = std::make_unique<TopLevelWindow>(hwnd_);
+    movimiento_ = std::make_unique<WindowTimer>(hwnd_, kMovementTimer);
+    progreso_ = std::make_unique<WindowTimer>(hwnd_, kProgressTimer);
+    prompts_ = std::make_unique<MessageBoxPrompts>(hwnd_);
+    files_ = std::make_unique<WinFileSystem>();
+    medida_ = std::make_unique<GdiTextMeasure>(hwnd_);
+    fuentes_ = std::make_unique<SystemFontList>();
+    portapapeles_ = std::make_unique<WinClipboard>(hwnd_);
+    dialogo_ = std::make_unique<RunTimeChoiceDialog>(instance_, hwnd_);
+    form_ = std::make_unique<TForm2>(MovingTextPorts{*window_, *this, *label_, *memo1_, *memoLinea_, *memo2_,
+                                                     *menu_, *movimiento_, *progreso_, sounds_, *prompts_,
+                                                     *medida_, *fuentes_, *portapapeles_, *dialogo_, *files_},
+                                     std::move(datos_));
+    // Typed characters are keys of the window, never text of its read-only areas.
+    const auto swallow = [](char& key) { key = 0; };
+    memo1_->SetKeyHandlers(
+        {[this](std::uint16_t& key, ShiftState s) { Guarded([&] { form_->Memo1KeyDown(key, s); }); }, swallow,
+         nullptr});
+    memoLinea_->SetKeyHandlers({[this](std::uint16_t& key, ShiftState s) {
+                                    Guarded([&] { form_->MemoModoLineaBrailleKeyDown(key, s); });
+                                },
+                                swallow, nullptr});
+    memo2_->SetKeyHandlers(
+        {[this](std::uint16_t& key, ShiftState s) { Guarded([&] { form_->Memo2KeyDown(key, s); }); }, swallow,
+         nullptr});
+
+    Guarded([&] {
+        form_->FormCreate();
+        form_->DarFuenteDelEditor();
+    });
+}
+
+void MovingTextForm::CreateControls() {
+    label_ = std::make_unique<MovingLabel>(hwnd_, instance_);
+    memo1_ =
+        std::make_unique<EditTextArea>(CreateEditControl(hwnd_, instance_, kMovingKeysEditId, WS_VISIBLE));
+    memoLinea_ = std::make_unique<EditTextArea>(
+        CreateEditControl(hwnd_, instance_, kBrailleLineEditId, ES_AUTOHSCROLL));
+    memoLinea_->SetEnabled(false);
+    memo2_ =
+        std::make_unique<EditTextArea>(CreateEditControl(hwnd_, instance_, kMovingHelpEditId, WS_VSCROLL));
+    memo2_->SetEnabled(false);
+    LayOut();
+}
+
+void MovingTextForm::LayOut() {
+    const int dpi = Dpi();
+    // Memo1 has no size: it only holds the focus and receives the keys.
+    MoveWindow(memo1_->Handle(), 0, 0, 0, 0, FALSE);
+    // The help takes the place of the main window's document area.
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    const int margin = Scaled(5, dpi);
+    MoveWindow(memo2_->Handle(), margin, margin, std::max(0, static_cast<int>(client.right) - 2 * margin),
+               std::max(0, static_cast<int>(client.bottom) - 2 * margin), FALSE);
+    if (label_) label_->Relayout();
+}
+
+void MovingTextForm::BuildMenu() {
+    MenuBar menu = BuildMenuBar(MenuMovimientoTable());
+    menuBar_ = menu.bar;
+    accelerators_ = menu.accelerators;
+    Check(SetMenu(hwnd_, menuBar_), "SetMenu");
+    menu_ = std::make_unique<WinMenu>(menuBar_, std::move(menu.shortcutTexts));
+    for (const MenuMovimientoEntry& entry : MenuMovimientoTable())
+        if (!entry.startsVisible) menu_->Item(entry.id).SetVisible(false);
+}
+
+void MovingTextForm::RunModal() {
+    if (owner_) EnableWindow(owner_, FALSE);
+    ShowWindow(hwnd_, SW_SHOW);
+    SetForegroundWindow(hwnd_);
+    MSG msg;
+    bool quit = false;
+    while (IsWindow(hwnd_)) {
+        const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+        if (got <= 0) {
+            quit = got == 0;
+            break;
+        }
+        if (TranslateAcceleratorW(hwnd_, accelerators_, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    if (owner_) EnableWindow(owner_, TRUE);
+    if (quit) PostQuitMessage(static_cast<int>(msg.wParam));
+}
+
+LRESULT MovingTextForm::OnClose() {
+    // The owner comes back before this window goes, so that it is activated.
+    if (owner_) {
+        EnableWindow(owner_, TRUE);
+        SetActiveWindow(owner_);
+    }
+    movimiento_->Stop();
+    progreso_->Stop();
+    DestroyWindow(hwnd_);
+    return 0;
+}
+
+int MovingTextForm::ClientWidth() const {
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    return client.right;
+}
+
+int MovingTextForm::ClientHeight() const {
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    return client.bottom;
+}
+
+// A dialog or message box owned by the window disables it while it is open.
+bool MovingTextForm::MayTakeFocus() const { return IsWindowEnabled(hwnd_) != FALSE; }
+
+int MovingTextForm::Dpi() const { return DpiOf(hwnd_); }
+
+void MovingTextForm::PlaceBrailleLine(int left, int top, int width, int height) {
+    MoveWindow(memoLinea_->Handle(), left, top, std::max(0, width), std::max(0, height), TRUE);
+}
+
+LRESULT CALLBACK MovingTextForm::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    auto* self = reinterpret_cast<MovingTextForm*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!self || !self->form_) return DefWindowProcW(hwnd, msg, wp, lp);
+    return self->HandleMessage(msg, wp, lp);
+}
+
+LRESULT MovingTextForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+        case WM_COMMAND: return OnCommand(wp, lp);
+        case WM_TIMER: return OnTimer(wp);
+        case WM_CTLCOLORSTATIC:
+            return OnCtlColorStatic(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp));
+        case WM_SETFOCUS: return OnSetFocus();
+        case WM_DPICHANGED: return OnDpiChanged(*reinterpret_cast<const RECT*>(lp));
+        case kLabelLeftMessage: return static_cast<LRESULT>(label_->Left());
+        case kLabelFontSizeMessage: return label_->FontSize();
+        case WM_CLOSE: return OnClose();
+        default: return DefWindowProcW(hwnd_, msg, wp, lp);
+    }
+}
+
+// Menu items and accelerators; notifications of the controls pass by.
+LRESULT MovingTextForm::OnCommand(WPARAM wp, LPARAM lp) {
+    if (lp != 0) return DefWindowProcW(hwnd_, WM_COMMAND, wp, lp);
+    Guarded([&] { form_->MenuCommand(LOWORD(wp)); });
+    return 0;
+}
+
+LRESULT MovingTextForm::OnTimer(WPARAM id) {
+    if (id == movimiento_->Id()) {
+        Guarded([&] { movimiento_->Fire(); });
+    } else if (id == progreso_->Id()) {
+        Guarded([&] { progreso_->Fire(); });
+    }
+    return 0;
+}
+
+// The read-only help and braille line keep the window's colours instead of
+// the grey of a read-only EDIT.
+LRESULT MovingTextForm::OnCtlColorStatic(HDC dc, HWND control) {
+    if (control != memo2_->Handle() && control != memoLinea_->Handle())
+        return DefWindowProcW(hwnd_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                              reinterpret_cast<LPARAM>(control));
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+}
+
+// The window's focus goes to whichever area is on screen.
+LRESULT MovingTextForm::OnSetFocus() {
+    if (memo2_->Visible())
+        memo2_->SetFocus();
+    else if (memoLinea_->Visible())
+        memoLinea_->SetFocus();
+    else
+        memo1_->SetFocus();
+    return 0;
+}
+
+// Moved to a monitor of another density: the suggested size, the layout and the label's font.
+LRESULT MovingTextForm::OnDpiChanged(const RECT& suggested) {
+    SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    LayOut();
+    return 0;
+}
+
+}  // namespace celdana::win32
