@@ -11,6 +11,7 @@
 #include "win32/dpi.h"
 #include "win32/edit_text_area.h"
 #include "win32/encoding.h"
+#include "win32/file_system.h"
 #include "win32/menu_bar.h"
 #include "win32/moving_label.h"
 #include "win32/moving_text_adapters.h"

@@ -151,6 +151,8 @@ int wmain(int argc, wchar_t** argv) {
         for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
             texts += ToCp1252(TextOf(child)) + "\n";
         Write(texts);
+        return 0;
+    }
     if (command == L"measure" && argc > 4) {
         // The font as the program makes it: the size in points at the screen's density.
         HDC dc = GetDC(nullptr);
