@@ -17,6 +17,6 @@ for _ in $(seq 1 10); do
 done
 [ "$(probe text)" = "a" ] || fail "the document changed to '$(probe text | head -c 40)'"
 
-probe close
+close_answering_no
 wait_exit 60 || fail "the program did not end after closing"
 echo "PASS: the program survived a 1 MB message and kept its document"
