@@ -254,9 +254,7 @@ LRESULT MovingTextForm::OnCtlColorStatic(HDC dc, HWND control) {
     if (control != memo2_->Handle() && control != memoLinea_->Handle())
         return DefWindowProcW(hwnd_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                               reinterpret_cast<LPARAM>(control));
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    SetBkColor(dc, GetSysColor(COLOR_WINDOW));
-    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+    return WritableColours(dc);
 }
 
 // The window's focus goes to whichever area is on screen.
