@@ -8,6 +8,12 @@
 
 namespace celdana::win32 {
 
+LRESULT WritableColours(HDC dc) {
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+}
+
 ShiftState CurrentShiftState() {
     ShiftState state = shift::None;
     if (GetKeyState(VK_SHIFT) < 0) state |= shift::Shift;

@@ -10,6 +10,10 @@
 
 namespace celdana::win32 {
 
+// The answer to WM_CTLCOLORSTATIC for a read-only EDIT that keeps the
+// colours of a writable one instead of turning grey.
+LRESULT WritableColours(HDC dc);
+
 // The held modifiers, as the key handlers see them.
 ShiftState CurrentShiftState();
 

@@ -210,9 +210,7 @@ LRESULT MainForm::OnCtlColorStatic(HDC dc, HWND control) {
     if (control != memo1_->Handle() && control != memo2_->Handle())
         return DefWindowProcW(hwnd_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                               reinterpret_cast<LPARAM>(control));
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    SetBkColor(dc, GetSysColor(COLOR_WINDOW));
-    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+    return WritableColours(dc);
 }
 
 // The window passes the focus on to the text shown.

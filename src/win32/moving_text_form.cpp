@@ -102,16 +102,20 @@ void MovingTextForm::Create() {
                                      std::move(datos_));
     // Typed characters are keys of the window, never text of its read-only areas.
     const auto swallow = [](char& key) { key = 0; };
-    memo1_->SetKeyHandlers(
-        {[this](std::uint16_t& key, ShiftState s) { Guarded([&] { form_->Memo1KeyDown(key, s); }); }, swallow,
-         nullptr});
-    memoLinea_->SetKeyHandlers({[this](std::uint16_t& key, ShiftState s) {
-                                    Guarded([&] { form_->MemoModoLineaBrailleKeyDown(key, s); });
-                                },
-                                swallow, nullptr});
-    memo2_->SetKeyHandlers(
-        {[this](std::uint16_t& key, ShiftState s) { Guarded([&] { form_->Memo2KeyDown(key, s); }); }, swallow,
-         nullptr});
+    KeyHandlers keys;
+    keys.keyPress = swallow;
+    keys.keyDown = [this](std::uint16_t& key, ShiftState s) {
+        Guarded([&] { form_->Memo1KeyDown(key, s); });
+    };
+    memo1_->SetKeyHandlers(keys);
+    keys.keyDown = [this](std::uint16_t& key, ShiftState s) {
+        Guarded([&] { form_->MemoModoLineaBrailleKeyDown(key, s); });
+    };
+    memoLinea_->SetKeyHandlers(keys);
+    keys.keyDown = [this](std::uint16_t& key, ShiftState s) {
+        Guarded([&] { form_->Memo2KeyDown(key, s); });
+    };
+    memo2_->SetKeyHandlers(keys);
 
     Guarded([&] {
         form_->FormCreate();
@@ -251,9 +255,7 @@ LRESULT MovingTextForm::OnCtlColorStatic(HDC dc, HWND control) {
     if (control != memo2_->Handle() && control != memoLinea_->Handle())
         return DefWindowProcW(hwnd_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                               reinterpret_cast<LPARAM>(control));
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    SetBkColor(dc, GetSysColor(COLOR_WINDOW));
-    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+    return WritableColours(dc);
 }
 
 // The window's focus goes to whichever area is on screen.
