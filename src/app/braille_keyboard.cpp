@@ -108,8 +108,6 @@ void GuardarCorta(std::string& destino, std::string valor) {
 
 void TForm1::EscribirEnMemo(const std::string& nuevo) { ReplaceTextMinimally(Memo1, nuevo); }
 
-void TForm1::SalirDeAyuda() {}
-
 // ---------------------------------------------------------------------------
 // Key events
 

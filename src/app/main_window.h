@@ -4,13 +4,16 @@
 #include <string>
 
 #include "app/keys.h"
+#include "app/ports/find_dialogs.h"
 #include "app/ports/menu.h"
 #include "app/ports/prompts.h"
 #include "app/ports/sound_player.h"
 #include "app/ports/system.h"
+#include "app/ports/system_fonts.h"
 #include "app/ports/text_area.h"
 #include "app/ports/timer.h"
 #include "app/ports/window.h"
+#include "core/search.h"
 
 namespace celdana {
 
@@ -26,6 +29,8 @@ struct MainWindowPorts {
     Prompts& prompts;
     SystemInfo& system;
     FileSystem& files;
+    FindDialogs& dialogs;
+    SystemFonts& fonts;
 };
 
 // The sign typed last and not yet used up by a braille cell.
@@ -71,6 +76,10 @@ public:
     void CabeceraAnteriorClick();
     void CabeceraSiguienteClick();
     void Replace1Click();
+    // The find event of either dialog, and the replace dialog's replace
+    // event (one replacement, or all of them).
+    void Find(FindDialogKind dialogo);
+    void Replace(bool todo);
     void FiltroClick();
     void Celdana1Click();
     void CambiarFuenteClick();
@@ -142,6 +151,10 @@ private:
     void InicioTexto();
     void FinTexto();
     void NuevaLinea();
+
+    // Selects the next match in Memo1 from its selection; false leaves it.
+    bool FindInMemo(const std::string& texto, const OpcionesBusqueda& opciones);
+    void MoverATitulo(bool abajo);
 
     // Writes a new whole text into Memo1 as the smallest undoable change.
     void EscribirEnMemo(const std::string& nuevo);

@@ -4,7 +4,9 @@
 
 #include "app/main_window.h"
 #include "app/menu_table.h"
+#include "fakes/fake_find_dialogs.h"
 #include "fakes/fake_ports.h"
+#include "fakes/fake_system_fonts.h"
 #include "fakes/fake_text_area.h"
 
 namespace celdana {
@@ -40,7 +42,9 @@ struct MainWindowHarness {
     FakePrompts prompts;
     FakeSystemInfo system;
     FakeFileSystem files;
-    TForm1 form{MainWindowPorts{window, memo1, memo2, menu, timer, sounds, prompts, system, files}};
+    FakeFindDialogs dialogs;
+    FakeSystemFonts fonts;
+    TForm1 form{MainWindowPorts{window, memo1, memo2, menu, timer, sounds, prompts, system, files, dialogs, fonts}};
     KeyDriver keys{memo1, KeyHandlers{[this](std::uint16_t& k, ShiftState s) { form.Memo1KeyDown(k, s); },
                                       [this](char& k) { form.Memo1KeyPress(k); },
                                       [this](std::uint16_t& k, ShiftState s) { form.Memo1KeyUp(k, s); }}};
