@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "core/text_helpers.h"
+#include "core/character_classes.h"
 
 namespace celdana {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "core/ansi_case.h"
 #include "core/mask.h"
-#include "core/text_helpers.h"
+#include "core/character_classes.h"
 
 namespace celdana {
 namespace {

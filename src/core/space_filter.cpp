@@ -1,6 +1,6 @@
 #include "core/space_filter.h"
 
-#include "core/text_helpers.h"
+#include "core/blanks.h"
 
 namespace celdana {
 
