@@ -1,8 +1,12 @@
 #include "core/braille/font_cells.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/ansi_case.h"
+#include "core/braille/cell_rules.h"
+#include "core/braille/keyboard_cells.h"
 
 namespace celdana {
 namespace {
@@ -17,16 +21,6 @@ constexpr std::uint8_t Puntos(std::string_view numeros) {
     for (char d : numeros) m = static_cast<std::uint8_t>(m | 1u << (d - '1'));
     return m;
 }
-
-// Characters the keyboard makes from another one by its context rules, each
-// with the character whose chord types it: "!" after a digit gives "+", at a
-// word start "¡"; "?" at a word start "¿"; á followed by ú gives "[" and
-// "]"; '"' after a digit "*", before ">" "<"; é after a digit "$"; "}"
-// before "}" "{".
-constexpr std::pair<unsigned char, unsigned char> kPorContexto[] = {
-    {'+', '!'}, {0xA1, '!'}, {0xBF, '?'}, {'[', 0xE1}, {']', 0xFA},
-    {'*', '"'}, {'<', '"'},  {'$', 0xE9}, {'{', '}'},
-};
 
 // Letters of other languages, with their cells in Spanish braille.
 constexpr std::pair<unsigned char, std::string_view> kLetrasExtranjeras[] = {
@@ -58,24 +52,60 @@ std::uint8_t PuntosDeAcorde(std::string_view acorde) {
     return m;
 }
 
-std::array<std::uint8_t, 256> CeldasDeFuente(std::span<const std::string_view> acordes,
-                                             std::span<const unsigned char> caracteres,
-                                             std::string_view signoNumero) {
+std::array<std::uint8_t, 256> CeldasDeFuente() {
     std::array<std::uint8_t, 256> celda;
     celda.fill(kSinAsignar);
     auto asignar = [&](unsigned char c, std::uint8_t puntos) {
         if (celda[c] == kSinAsignar) celda[c] = puntos;
     };
 
-    for (std::size_t i = 0; i < acordes.size() && i < caracteres.size(); ++i)
-        asignar(caracteres[i], PuntosDeAcorde(acordes[i]));
-    for (const auto& [hecho, tecleado] : kPorContexto) asignar(hecho, celda[tecleado]);
-    asignar('#', PuntosDeAcorde(signoNumero));
-    for (int d = 0; d < 10; ++d)
-        asignar(static_cast<unsigned char>('0' + d), celda[d == 0 ? 'j' : 'a' + d - 1]);
+    // Every chord is typed through the keyboard's own rules after a given
+    // text and with given signs pending. The character it inserts gets its
+    // cell; a character the rules put in place of the one before gets the
+    // cell of the chord that typed that one.
+    struct Contexto {
+        std::string antes;
+        std::uint8_t puntosDelUltimo;  // the cell that typed antes' last character
+        braille::EstadoDeSignos estado;
+    };
+    auto teclear = [&](const Contexto& contexto, std::string_view acorde) {
+        const braille::ResultadoDeCelda r = braille::AplicarAcorde(
+            contexto.antes, static_cast<int>(contexto.antes.size()) + 1, contexto.estado, acorde);
+        if (!r.edicion || r.edicion->insertados.empty()) return;
+        const braille::EdicionDeCelda& e = *r.edicion;
+        asignar(static_cast<unsigned char>(e.insertados.back()), PuntosDeAcorde(acorde));
+        if (contexto.antes.empty() || e.inicio >= contexto.antes.size()) return;
+        const std::size_t ultimo = contexto.antes.size() - 1 - e.inicio;
+        if (ultimo < e.borrados && ultimo < e.insertados.size() &&
+            e.insertados[ultimo] != contexto.antes.back())
+            asignar(static_cast<unsigned char>(e.insertados[ultimo]), contexto.puntosDelUltimo);
+    };
+    std::vector<std::string_view> acordes{braille::kSignoNumero, braille::kSignoMayuscula};
+    for (const braille::CeldaTeclado& c : braille::kCeldasTeclado) acordes.push_back(c.acorde);
+    auto tecleaTodos = [&](const Contexto& contexto) {
+        for (std::string_view acorde : acordes) teclear(contexto, acorde);
+    };
+
+    const braille::EstadoDeSignos ninguno{};
+    const braille::EstadoDeSignos numero{Signo::Numero, 0, false};
+    const braille::EstadoDeSignos mayuscula{Signo::Mayuscula, 1, false};
+    // First the plain cells after a letter, then the digits of a number
+    // going on, so that these keep their usual cells; then every other
+    // context: the text's start, a blank, a digit, each cell before.
+    tecleaTodos({"x", kSinPuntos, ninguno});
+    tecleaTodos({"1", kSinPuntos, numero});
+    std::vector<Contexto> contextos;
+    for (const auto& estado : {ninguno, mayuscula, numero}) {
+        for (const char* antes : {"", " ", "1", "x"}) contextos.push_back({antes, kSinPuntos, estado});
+        for (const braille::CeldaTeclado& c : braille::kCeldasTeclado)
+            contextos.push_back(
+                {std::string("x") + static_cast<char>(c.caracter), PuntosDeAcorde(c.acorde), estado});
+    }
+    for (const Contexto& contexto : contextos) tecleaTodos(contexto);
+
     for (const auto& [letra, puntos] : kLetrasExtranjeras) asignar(letra, Puntos(puntos));
     for (const auto& [variante, llano] : kVariantes) asignar(variante, celda[llano]);
-    // Capitals as their small letters.
+    // Capitals the keyboard does not raise, as their small letters.
     for (int c = 0; c < 256; ++c) {
         const unsigned char minuscula = kMinusculasAnsi[c];
         if (minuscula != c && celda[minuscula] != kSinAsignar)

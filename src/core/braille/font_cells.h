@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 namespace celdana {
@@ -13,15 +12,13 @@ namespace celdana {
 std::uint8_t PuntosDeAcorde(std::string_view acorde);
 
 // For each byte, the dot mask of its glyph in the braille font: the cell
-// the braille keyboard types the character with (capitals as their small
-// letters, digits as a to j, characters made by the keyboard's context
-// rules as the cell typed for them); foreign vowels and ç get their
-// Spanish braille cells, typographic variants the cell of their plain
-// form, control characters the blank cell, anything else the full cell.
-// The keyboard's table is given as its chords and their characters, with
-// the chord of the number sign.
-std::array<std::uint8_t, 256> CeldasDeFuente(std::span<const std::string_view> acordes,
-                                             std::span<const unsigned char> caracteres,
-                                             std::string_view signoNumero);
+// the braille keyboard types the character with, found by typing every
+// chord through the keyboard's own rules in the contexts that matter
+// (capitals as their small letters, digits as a to j, "¡", "+", "[" and the
+// other characters of the context rules as the chord typed for them).
+// Foreign vowels and ç get their Spanish braille cells, typographic
+// variants the cell of their plain form, control characters the blank
+// cell, anything else the full cell.
+std::array<std::uint8_t, 256> CeldasDeFuente();
 
 }  // namespace celdana
