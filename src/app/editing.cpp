@@ -95,7 +95,7 @@ void TForm1::Find1Click() {
     if (caret == 0 || static_cast<unsigned char>(texto[caret - 1]) <= ' ') {
         std::size_t fin = caret;
         while (fin < texto.size() && static_cast<unsigned char>(texto[fin]) >= ' ') ++fin;
-        if (fin > caret) p_.dialogs.SetFindText(FindDialogKind::Find, texto.substr(caret, fin - caret));
+        if (fin > caret) p_.dialogs.SetSearchText(FindDialogKind::Find, texto.substr(caret, fin - caret));
     }
     p_.dialogs.Show(FindDialogKind::Find);
 }
@@ -117,17 +117,17 @@ void TForm1::Replace1Click() {
 }
 
 void TForm1::Find(FindDialogKind dialogo) {
-    std::string texto = p_.dialogs.FindText(dialogo);
+    std::string texto = p_.dialogs.SearchText(dialogo);
     if (texto.empty()) {
         Find1Click();
         return;
     }
     if (texto.find("^p") != std::string::npos) {
         texto = ConMarcasDeParrafo(texto);
-        p_.dialogs.SetFindText(dialogo, texto);
+        p_.dialogs.SetSearchText(dialogo, texto);
     }
     if (FindInMemo(texto, Opciones(p_.dialogs.Options(dialogo)))) {
-        p_.dialogs.SetFindText(FindDialogKind::Replace, texto);
+        p_.dialogs.SetSearchText(FindDialogKind::Replace, texto);
         SonarSiempre("Afirmativo");
     } else {
         p_.prompts.ShowMessageBox("Finaliz\xF3 la b\xFAsqueda de \"" + texto + "\"", "Celdana",
@@ -139,12 +139,12 @@ void TForm1::Replace(bool todo) {
     const int caret = Memo1.SelStart();
     if (todo) Memo1.SetSelStart(0);
 
-    const std::string buscadoOriginal = p_.dialogs.FindText(FindDialogKind::Replace);
-    const std::string nuevoOriginal = p_.dialogs.ReplaceText();
+    const std::string buscadoOriginal = p_.dialogs.SearchText(FindDialogKind::Replace);
+    const std::string nuevoOriginal = p_.dialogs.ReplacementText();
     const std::string buscado = ConMarcasDeParrafo(buscadoOriginal);
     const std::string nuevo = ConMarcasDeParrafo(nuevoOriginal);
-    p_.dialogs.SetFindText(FindDialogKind::Replace, buscado);
-    p_.dialogs.SetReplaceText(nuevo);
+    p_.dialogs.SetSearchText(FindDialogKind::Replace, buscado);
+    p_.dialogs.SetReplacementText(nuevo);
     if (buscado == nuevo) throw AppError("Error: textos en reemplazo y b\xFAsqueda son iguales");
 
     OpcionesBusqueda opciones = Opciones(p_.dialogs.Options(FindDialogKind::Replace));
@@ -174,8 +174,8 @@ void TForm1::Replace(bool todo) {
     }
 
     if (buscadoOriginal.find("^p") != std::string::npos)
-        p_.dialogs.SetFindText(FindDialogKind::Replace, buscadoOriginal);
-    if (nuevoOriginal.find("^p") != std::string::npos) p_.dialogs.SetReplaceText(nuevoOriginal);
+        p_.dialogs.SetSearchText(FindDialogKind::Replace, buscadoOriginal);
+    if (nuevoOriginal.find("^p") != std::string::npos) p_.dialogs.SetReplacementText(nuevoOriginal);
 }
 
 // ---------------------------------------------------------------------------

@@ -60,17 +60,17 @@ void WinFindDialogs::Show(FindDialogKind kind) {
     }
 }
 
-std::string WinFindDialogs::FindText(FindDialogKind kind) const { return FromWide(Of(kind).findWhat); }
+std::string WinFindDialogs::SearchText(FindDialogKind kind) const { return FromWide(Of(kind).findWhat); }
 
-void WinFindDialogs::SetFindText(FindDialogKind kind, const std::string& text) {
+void WinFindDialogs::SetSearchText(FindDialogKind kind, const std::string& text) {
     Dialog& d = Of(kind);
     Store(d.findWhat, kBufferLength, text);
     if (d.hwnd) SetDlgItemTextW(d.hwnd, edt1, d.findWhat);
 }
 
-std::string WinFindDialogs::ReplaceText() const { return FromWide(replace_.replaceWith); }
+std::string WinFindDialogs::ReplacementText() const { return FromWide(replace_.replaceWith); }
 
-void WinFindDialogs::SetReplaceText(const std::string& text) {
+void WinFindDialogs::SetReplacementText(const std::string& text) {
     Store(replace_.replaceWith, kBufferLength, text);
     if (replace_.hwnd) SetDlgItemTextW(replace_.hwnd, edt2, replace_.replaceWith);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <commdlg.h>
 #include <windows.h>
 
 #include <functional>
@@ -26,10 +27,10 @@ public:
     WinFindDialogs& operator=(const WinFindDialogs&) = delete;
 
     void Show(FindDialogKind kind) override;
-    std::string FindText(FindDialogKind kind) const override;
-    void SetFindText(FindDialogKind kind, const std::string& text) override;
-    std::string ReplaceText() const override;
-    void SetReplaceText(const std::string& text) override;
+    std::string SearchText(FindDialogKind kind) const override;
+    void SetSearchText(FindDialogKind kind, const std::string& text) override;
+    std::string ReplacementText() const override;
+    void SetReplacementText(const std::string& text) override;
     FindDialogOptions Options(FindDialogKind kind) const override;
 
     static UINT Message();  // FINDMSGSTRING, registered once

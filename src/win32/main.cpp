@@ -12,6 +12,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
         form.Show(showCommand);
         MSG msg;
         while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+            if (form.IsDialogMessage(&msg)) continue;
             if (TranslateAcceleratorW(form.Handle(), form.Accelerators(), &msg)) continue;
             TranslateMessage(&msg);
             DispatchMessageW(&msg);

@@ -10,6 +10,8 @@
 #include "app/menu_table.h"
 #include "win32/edit_text_area.h"
 #include "win32/encoding.h"
+#include "win32/find_dialogs.h"
+#include "win32/system_fonts.h"
 #include "win32/win_ports.h"
 
 namespace celdana::win32 {
@@ -20,8 +22,7 @@ constexpr int kHeight = 736;
 constexpr UINT_PTR kTimerId = 1;
 
 HWND CreateEdit(HWND parent, HINSTANCE instance, int id, bool visible) {
-    DWORD style =
-        WS_CHILD | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL | ES_WANTRETURN;
+    DWORD style = WS_CHILD | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL | ES_WANTRETURN;
     if (visible) style |= WS_VISIBLE;
     return CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", style, 5, 5, 590, 400, parent,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
@@ -45,6 +46,7 @@ MainForm::MainForm(HINSTANCE instance) : instance_(instance) {}
 
 MainForm::~MainForm() {
     form_.reset();
+    dialogs_.reset();
     timer_.reset();
     memo1_.reset();
     memo2_.reset();
@@ -78,8 +80,12 @@ void MainForm::Show(int showCommand) {
     prompts_ = std::make_unique<MessageBoxPrompts>(hwnd_);
     system_ = std::make_unique<WinSystemInfo>();
     files_ = std::make_unique<WinFileSystem>();
-    form_ = std::make_unique<TForm1>(
-        MainWindowPorts{*window_, *memo1_, *memo2_, *menu_, *timer_, *sounds_, *prompts_, *system_, *files_});
+    dialogs_ = std::make_unique<WinFindDialogs>(
+        hwnd_, WinFindDialogs::Events{[this](FindDialogKind kind) { form_->Find(kind); },
+                                      [this](bool all) { form_->Replace(all); }});
+    fonts_ = std::make_unique<WinSystemFonts>(instance_);
+    form_ = std::make_unique<TForm1>(MainWindowPorts{*window_, *memo1_, *memo2_, *menu_, *timer_, *sounds_,
+                                                     *prompts_, *system_, *files_, *dialogs_, *fonts_});
     memo1_->SetKeyHandlers({
         [this](std::uint16_t& key, ShiftState s) { Guarded([&] { form_->Memo1KeyDown(key, s); }); },
         [this](char& key) { Guarded([&] { form_->Memo1KeyPress(key); }); },
@@ -161,7 +167,13 @@ LRESULT CALLBACK MainForm::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
     return self->HandleMessage(msg, wp, lp);
 }
 
+bool MainForm::IsDialogMessage(MSG* msg) { return dialogs_ && dialogs_->IsDialogMessage(msg); }
+
 LRESULT MainForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WinFindDialogs::Message()) {
+        Guarded([&] { dialogs_->HandleMessage(lp); });
+        return 0;
+    }
     switch (msg) {
         case WM_COMMAND:
             // Menu items and accelerators; notifications of the EDITs pass by.

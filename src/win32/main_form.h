@@ -17,6 +17,8 @@ class ResourceSoundPlayer;
 class MessageBoxPrompts;
 class WinSystemInfo;
 class WinFileSystem;
+class WinFindDialogs;
+class WinSystemFonts;
 
 // The main window on screen: a top-level window with the menu bar, the
 // document's EDIT and the hidden help EDIT, all events handed to TForm1.
@@ -36,6 +38,9 @@ public:
     TForm1& Form() { return *form_; }
     EditTextArea& Memo1() { return *memo1_; }
     HWND EditorRtf() const { return editorRtf_; }
+    // Keys for the open find and replace dialogs (Tab, Enter); true when
+    // the message was theirs.
+    bool IsDialogMessage(MSG* msg);
 
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 
@@ -62,6 +67,8 @@ private:
     std::unique_ptr<MessageBoxPrompts> prompts_;
     std::unique_ptr<WinSystemInfo> system_;
     std::unique_ptr<WinFileSystem> files_;
+    std::unique_ptr<WinFindDialogs> dialogs_;
+    std::unique_ptr<WinSystemFonts> fonts_;
     std::unique_ptr<TForm1> form_;
 };
 

@@ -13,7 +13,8 @@
 namespace celdana::win32 {
 namespace {
 
-constexpr const wchar_t* kShellFolders = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+constexpr const wchar_t* kShellFolders =
+    L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 constexpr const wchar_t* kFontList = L"Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts";
 
 // A registry key closed when the scope ends.
@@ -32,8 +33,8 @@ std::optional<std::wstring> ReadString(HKEY root, const wchar_t* path, const std
         (type != REG_SZ && type != REG_EXPAND_SZ))
         return std::nullopt;
     std::wstring value(bytes / sizeof(wchar_t) + 1, L'\0');
-    if (RegQueryValueExW(key.h, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(value.data()), &bytes) !=
-        ERROR_SUCCESS)
+    if (RegQueryValueExW(key.h, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(value.data()),
+                         &bytes) != ERROR_SUCCESS)
         return std::nullopt;
     value.resize(wcsnlen(value.c_str(), value.size()));
     return value;
@@ -93,12 +94,13 @@ bool WinSystemFonts::RegisterFont(bool machine, const std::string& face, const s
     Key key;
     // The machine's list must exist already (and needs the right to change
     // it); the user's list is made when missing.
-    const LSTATUS opened =
-        machine ? RegOpenKeyExW(HKEY_LOCAL_MACHINE, kFontList, 0, KEY_SET_VALUE, &key.h)
-                : RegCreateKeyExW(HKEY_CURRENT_USER, kFontList, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key.h, nullptr);
+    const LSTATUS opened = machine ? RegOpenKeyExW(HKEY_LOCAL_MACHINE, kFontList, 0, KEY_SET_VALUE, &key.h)
+                                   : RegCreateKeyExW(HKEY_CURRENT_USER, kFontList, 0, nullptr, 0,
+                                                     KEY_SET_VALUE, nullptr, &key.h, nullptr);
     if (opened != ERROR_SUCCESS) return false;
     const std::wstring value = ToWide(path);
-    return RegSetValueExW(key.h, ToWide(face).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+    return RegSetValueExW(key.h, ToWide(face).c_str(), 0, REG_SZ,
+                          reinterpret_cast<const BYTE*>(value.c_str()),
                           static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
 }
 

@@ -47,10 +47,10 @@ TEST_F(EditingTest, FindTakesTheRestOfTheLineAtAWordStart) {
     for (const Case& c :
          {Case{0, "uno dos"}, Case{4, "dos"}, Case{5, "antes"}, Case{7, "antes"}, Case{9, "tres"}}) {
         SCOPED_TRACE(c.caret);
-        h.dialogs.findText[Kind::Find] = "antes";
+        h.dialogs.searchText[Kind::Find] = "antes";
         h.memo1.Load("uno dos\r\ntres", c.caret);
         h.form.Find1Click();
-        EXPECT_EQ(h.dialogs.findText[Kind::Find], c.expected);
+        EXPECT_EQ(h.dialogs.searchText[Kind::Find], c.expected);
         EXPECT_EQ(h.dialogs.shown.back(), Kind::Find);
     }
 }
@@ -58,11 +58,11 @@ TEST_F(EditingTest, FindTakesTheRestOfTheLineAtAWordStart) {
 TEST_F(EditingTest, FoundTextIsSelectedWithAfirmativoAndCopiedToTheReplaceDialog) {
     h.SetSound(false);  // these answers sound in any case
     h.memo1.Load("la casa y la casa", 0);
-    h.dialogs.findText[Kind::Find] = "CASA";
+    h.dialogs.searchText[Kind::Find] = "CASA";
     h.form.Find(Kind::Find);
     EXPECT_EQ(h.memo1.SelStart(), 3);
     EXPECT_EQ(Selection(), "casa");
-    EXPECT_EQ(h.dialogs.findText[Kind::Replace], "CASA");
+    EXPECT_EQ(h.dialogs.searchText[Kind::Replace], "CASA");
     h.form.FindNext1Click();
     EXPECT_EQ(h.memo1.SelStart(), 13);
     EXPECT_EQ(Sounds(), (Strings{"Afirmativo", "Afirmativo"}));
@@ -79,10 +79,10 @@ TEST_F(EditingTest, ParagraphMarkFindsALineBreakAndStaysConvertedInTheFindDialog
         "del a\xF1o\r\nEl d\xED"
         "a",
         0);
-    h.dialogs.findText[Kind::Find] = "a\xF1o^pEl";
+    h.dialogs.searchText[Kind::Find] = "a\xF1o^pEl";
     h.form.Find(Kind::Find);
     EXPECT_EQ(Selection(), "a\xF1o\r\nEl");
-    EXPECT_EQ(h.dialogs.findText[Kind::Find], "a\xF1o\r\nEl");
+    EXPECT_EQ(h.dialogs.searchText[Kind::Find], "a\xF1o\r\nEl");
 }
 
 TEST_F(EditingTest, EmptySearchTextOpensTheFindDialog) {
@@ -94,7 +94,7 @@ TEST_F(EditingTest, EmptySearchTextOpensTheFindDialog) {
 
 TEST_F(EditingTest, OptionsOfTheAskingDialogAreUsed) {
     h.memo1.Load("Casa casa", 9);
-    h.dialogs.findText[Kind::Find] = "Casa";
+    h.dialogs.searchText[Kind::Find] = "Casa";
     h.dialogs.options[Kind::Find] = {false, true, false};  // up, match case
     h.form.Find(Kind::Find);
     EXPECT_EQ(h.memo1.SelStart(), 0);
@@ -104,8 +104,8 @@ TEST_F(EditingTest, OptionsOfTheAskingDialogAreUsed) {
 
 TEST_F(EditingTest, ReplaceAllIsOneUndoableEditWithItsCountAndTheCaretBack) {
     h.memo1.Load("a casa A\r\nla", 5);
-    h.dialogs.findText[Kind::Replace] = "a";
-    h.dialogs.replaceText = "A";
+    h.dialogs.searchText[Kind::Replace] = "a";
+    h.dialogs.replacementText = "A";
     h.form.Replace(true);
     EXPECT_EQ(h.memo1.Text(), "A cAsA A\r\nlA");
     EXPECT_EQ(Boxes(), (Strings{"Se efectuaron 5 reemplazos"}));
@@ -117,11 +117,11 @@ TEST_F(EditingTest, ReplaceAllIsOneUndoableEditWithItsCountAndTheCaretBack) {
 
 TEST_F(EditingTest, ReplaceAllWithNothingFoundReportsZeroAndTheReplacementHoldingTheTextEnds) {
     h.memo1.Load("uno", 0);
-    h.dialogs.findText[Kind::Replace] = "x";
-    h.dialogs.replaceText = "y";
+    h.dialogs.searchText[Kind::Replace] = "x";
+    h.dialogs.replacementText = "y";
     h.form.Replace(true);
-    h.dialogs.findText[Kind::Replace] = "u";
-    h.dialogs.replaceText = "uu";
+    h.dialogs.searchText[Kind::Replace] = "u";
+    h.dialogs.replacementText = "uu";
     h.form.Replace(true);
     EXPECT_EQ(Boxes(), (Strings{"Se efectuaron 0 reemplazos", "Se efectuaron 1 reemplazos"}));
     EXPECT_EQ(h.memo1.Text(), "uuno");
@@ -129,18 +129,18 @@ TEST_F(EditingTest, ReplaceAllWithNothingFoundReportsZeroAndTheReplacementHoldin
 
 TEST_F(EditingTest, ReplaceAllWithParagraphMarksRestoresTheDialogTexts) {
     h.memo1.Load("uno\r\ndos\r\ntres", 0);
-    h.dialogs.findText[Kind::Replace] = "^p";
-    h.dialogs.replaceText = " ^p ";
+    h.dialogs.searchText[Kind::Replace] = "^p";
+    h.dialogs.replacementText = " ^p ";
     h.form.Replace(true);
     EXPECT_EQ(h.memo1.Text(), "uno \r\n dos \r\n tres");
-    EXPECT_EQ(h.dialogs.findText[Kind::Replace], "^p");
-    EXPECT_EQ(h.dialogs.replaceText, " ^p ");
+    EXPECT_EQ(h.dialogs.searchText[Kind::Replace], "^p");
+    EXPECT_EQ(h.dialogs.replacementText, " ^p ");
 }
 
 TEST_F(EditingTest, EqualTextsAreAnError) {
     h.memo1.Load("casa", 2);
-    h.dialogs.findText[Kind::Replace] = "casa";
-    h.dialogs.replaceText = "casa";
+    h.dialogs.searchText[Kind::Replace] = "casa";
+    h.dialogs.replacementText = "casa";
     try {
         h.form.Replace(true);
         FAIL() << "no error";
@@ -153,8 +153,8 @@ TEST_F(EditingTest, EqualTextsAreAnError) {
 
 TEST_F(EditingTest, SingleReplacementReplacesTheNextMatch) {
     h.memo1.Load("casa, casa", 0);
-    h.dialogs.findText[Kind::Replace] = "CASA";
-    h.dialogs.replaceText = "cosa";
+    h.dialogs.searchText[Kind::Replace] = "CASA";
+    h.dialogs.replacementText = "cosa";
     h.form.Replace(false);
     EXPECT_EQ(h.memo1.Text(), "cosa, casa");
     EXPECT_EQ(Sounds(), (Strings{"Afirmativo"}));

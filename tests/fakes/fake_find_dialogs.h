@@ -13,14 +13,14 @@ namespace celdana {
 class FakeFindDialogs : public FindDialogs {
 public:
     void Show(FindDialogKind kind) override { shown.push_back(kind); }
-    std::string FindText(FindDialogKind kind) const override { return findText.at(kind); }
-    void SetFindText(FindDialogKind kind, const std::string& text) override { findText[kind] = text; }
-    std::string ReplaceText() const override { return replaceText; }
-    void SetReplaceText(const std::string& text) override { replaceText = text; }
+    std::string SearchText(FindDialogKind kind) const override { return searchText.at(kind); }
+    void SetSearchText(FindDialogKind kind, const std::string& text) override { searchText[kind] = text; }
+    std::string ReplacementText() const override { return replacementText; }
+    void SetReplacementText(const std::string& text) override { replacementText = text; }
     FindDialogOptions Options(FindDialogKind kind) const override { return options.at(kind); }
 
-    std::map<FindDialogKind, std::string> findText{{FindDialogKind::Find, ""}, {FindDialogKind::Replace, ""}};
-    std::string replaceText;
+    std::map<FindDialogKind, std::string> searchText{{FindDialogKind::Find, ""}, {FindDialogKind::Replace, ""}};
+    std::string replacementText;
     std::map<FindDialogKind, FindDialogOptions> options{{FindDialogKind::Find, {}},
                                                         {FindDialogKind::Replace, {}}};
     std::vector<FindDialogKind> shown;

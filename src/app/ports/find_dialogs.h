@@ -18,11 +18,11 @@ class FindDialogs {
 public:
     virtual ~FindDialogs() = default;
     virtual void Show(FindDialogKind kind) = 0;  // opens it, or brings it forward when open
-    virtual std::string FindText(FindDialogKind kind) const = 0;
+    virtual std::string SearchText(FindDialogKind kind) const = 0;
     // Also updates the text shown in the dialog while it is open.
-    virtual void SetFindText(FindDialogKind kind, const std::string& text) = 0;
-    virtual std::string ReplaceText() const = 0;
-    virtual void SetReplaceText(const std::string& text) = 0;
+    virtual void SetSearchText(FindDialogKind kind, const std::string& text) = 0;
+    virtual std::string ReplacementText() const = 0;
+    virtual void SetReplacementText(const std::string& text) = 0;
     virtual FindDialogOptions Options(FindDialogKind kind) const = 0;
 };
 
