@@ -1,6 +1,7 @@
 #pragma once
-#include <commdlg.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <commdlg.h>
 
 #include <functional>
 #include <string>
