@@ -7,7 +7,6 @@
 
 #include "app/app_error.h"
 #include "win32/encoding.h"
-#include "win32/win_ports.h"
 
 namespace celdana::win32 {
 namespace {
@@ -95,7 +94,7 @@ void WinFindDialogs::HandleMessage(LPARAM lp) {
     if ((fr->Flags & FR_REPLACEALL) && events_.replace) events_.replace(true);
 }
 
-bool WinFindDialogs::IsDialogMessage(MSG* msg) {
+bool WinFindDialogs::IsDialogMessage(MSG* msg) const {
     for (const Dialog* d : {&find_, &replace_})
         if (d->hwnd && ::IsDialogMessageW(d->hwnd, msg)) return true;
     return false;

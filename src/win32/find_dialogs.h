@@ -36,7 +36,7 @@ public:
 
     static UINT Message();  // FINDMSGSTRING, registered once
     void HandleMessage(LPARAM lp);
-    bool IsDialogMessage(MSG* msg);
+    bool IsDialogMessage(MSG* msg) const;
     HWND DialogHandle(FindDialogKind kind) const;  // null while closed
 
 private:

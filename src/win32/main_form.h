@@ -24,8 +24,6 @@ class WinSystemFonts;
 // document's EDIT and the hidden help EDIT, all events handed to TForm1.
 class MainForm {
 public:
-    static constexpr const wchar_t* kClassName = L"TForm1";
-
     explicit MainForm(HINSTANCE instance);
     ~MainForm();
     MainForm(const MainForm&) = delete;
@@ -40,12 +38,20 @@ public:
     HWND EditorRtf() const { return editorRtf_; }
     // Keys for the open find and replace dialogs (Tab, Enter); true when
     // the message was theirs.
-    bool IsDialogMessage(MSG* msg);
+    bool IsDialogMessage(MSG* msg) const;
 
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 
 private:
+    // Decodes a message and hands it to its On... function.
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
+    LRESULT OnCommand(WPARAM wp, LPARAM lp);
+    LRESULT OnTimer(WPARAM id);
+    LRESULT OnCtlColorStatic(HDC dc, HWND control);
+    LRESULT OnSetFocus();
+    LRESULT OnClose();
+    LRESULT OnDestroy();
+    LRESULT OnFindDialogMessage(LPARAM lp);  // a button of the find or replace dialog
     void CreateControls();
     void BuildMenu();
     // Runs a handler, reporting an escaped error as the standard error report.
@@ -71,6 +77,12 @@ private:
     std::unique_ptr<WinSystemFonts> fonts_;
     std::unique_ptr<TForm1> form_;
 };
+
+// Runs the thread's message loop until WM_QUIT, with the window's
+// accelerators; returns the quit code. A failing GetMessageW (Wine reports
+// one when another program sends a message it cannot receive) is logged to
+// the debugger output and the loop goes on: the document stays open.
+int RunMessageLoop(const MainForm& form);
 
 // Registers the window class once per process.
 void RegisterMainFormClass(HINSTANCE instance);

@@ -4,11 +4,13 @@
 //   celdana_probe caption             prints the main window's caption
 //   celdana_probe text                prints the document (Windows-1252 bytes)
 //   celdana_probe caret               prints the caret position
+//   celdana_probe focused             succeeds when the document has the keyboard focus
 //   celdana_probe close               asks the main window to close
 //   celdana_probe selection           prints the selection's start and end
 //   celdana_probe box [MS]            waits for a "Celdana" message box, prints its text
 //   celdana_probe press ID            presses the button ID of that message box
 //   celdana_probe dialog ID           presses the button ID of the open find or replace dialog
+//   celdana_probe indialog            succeeds when the keyboard focus is in that dialog
 #include <windows.h>
 
 #include <fcntl.h>
@@ -17,11 +19,13 @@
 #include <cstdio>
 #include <string>
 
+#include "win32/control_ids.h"
+
 namespace {
 
-HWND FindMain() { return FindWindowW(L"TForm1", nullptr); }
+HWND FindMain() { return FindWindowW(celdana::win32::kMainWindowClass, nullptr); }
 
-HWND FindDocument(HWND main) { return GetDlgItem(main, 1001); }
+HWND FindDocument(HWND main) { return GetDlgItem(main, celdana::win32::kDocumentEditId); }
 
 // A dialog window of the program (owned by its main window): the message
 // boxes have the caption "Celdana", the find and replace dialogs another.
@@ -77,7 +81,7 @@ void Write(const std::string& bytes) {
 
 int wmain(int argc, wchar_t** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: celdana_probe wait|caption|text|caret|close ...\n");
+        std::fprintf(stderr, "usage: celdana_probe wait|caption|text|caret|focused|close ...\n");
         return 2;
     }
     const std::wstring command = argv[1];
@@ -140,6 +144,17 @@ int wmain(int argc, wchar_t** argv) {
         const int id = static_cast<int>(std::wcstoul(argv[2], nullptr, 10));
         PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                      reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+    } else if (command == L"indialog") {
+        HWND dialog = FindDialog(main, false);
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        const DWORD thread = GetWindowThreadProcessId(main, nullptr);
+        if (!dialog || !GetGUIThreadInfo(thread, &info) || GetParent(info.hwndFocus) != dialog) return 1;
+    } else if (command == L"focused") {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        const DWORD thread = GetWindowThreadProcessId(main, nullptr);
+        if (!GetGUIThreadInfo(thread, &info) || info.hwndFocus != FindDocument(main)) return 1;
     } else if (command == L"close") {
         PostMessageW(main, WM_CLOSE, 0, 0);
     } else {
