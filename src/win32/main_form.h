@@ -36,6 +36,7 @@ public:
     TForm1& Form() { return *form_; }
     EditTextArea& Memo1() { return *memo1_; }
     HWND EditorRtf() const { return editorRtf_; }
+    WinFindDialogs& Dialogs() { return *dialogs_; }
     // Keys for the open find and replace dialogs (Tab, Enter); true when
     // the message was theirs.
     bool IsDialogMessage(MSG* msg) const;
