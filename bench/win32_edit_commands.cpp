@@ -38,8 +38,9 @@ std::int64_t Now() {
     return t.QuadPart;
 }
 
-// Dispatches messages as the program's loop does until none has arrived
-// for 100 ms; returns when the last one was handled.
+// Dispatches messages as the program's loop does until none but timer
+// ticks (the program's 50 ms timer, the caret's blink) has arrived for
+// 100 ms; returns when the last other one was handled.
 std::int64_t PumpQuiet(MainForm& form) {
     std::int64_t last = Now();
     while (static_cast<double>(Now() - last) / g_ticksPerMs < 100) {
@@ -48,11 +49,12 @@ std::int64_t PumpQuiet(MainForm& form) {
             Sleep(1);
             continue;
         }
+        const bool tick = msg.message == WM_TIMER;
         if (!form.IsDialogMessage(&msg) && !TranslateAcceleratorW(form.Handle(), form.Accelerators(), &msg)) {
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
         }
-        last = Now();
+        if (!tick) last = Now();
     }
     return last;
 }
@@ -66,10 +68,12 @@ double TimeMs(MainForm& form, F&& action) {
     return static_cast<double>(PumpQuiet(form) - start) / g_ticksPerMs;
 }
 
-// Answers the program's message box (caption "Celdana") with OK.
+// Closes the program's message boxes (caption "Celdana") as Escape would:
+// the count message, and the restart question after the font is installed
+// on a fresh system.
 void CALLBACK AnswerBox(HWND, UINT, UINT_PTR, DWORD) {
     HWND box = FindWindowW(L"#32770", L"Celdana");
-    if (box) PostMessageW(box, WM_COMMAND, IDOK, 0);
+    if (box) PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
 }
 
 double Median(std::vector<double> v) {
@@ -87,6 +91,7 @@ int main(int argc, char** argv) {
     QueryPerformanceFrequency(&f);
     g_ticksPerMs = static_cast<double>(f.QuadPart) / 1000.0;
 
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, &AnswerBox);
     MainForm form(GetModuleHandleW(nullptr));
     form.Show(SW_SHOW);
     PumpQuiet(form);
@@ -100,13 +105,13 @@ int main(int argc, char** argv) {
     const celdana::ResultadoReemplazo replaced =
         celdana::ReemplazarTodo(text, 0, "de", "dxx", {true, false, false});
     const celdana::ResultadoFiltro filtered = celdana::FiltrarEspacios(blanks);
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     std::printf("1 MB document: %d replacements of \"de\" by \"dxx\"; the filter makes %zu bytes of %zu\n",
                 replaced.reemplazos, filtered.texto.size(), blanks.size());
 
     std::vector<double> floorReplace, handler, editOnly, floorFilter, filter;
     form.Dialogs().SetSearchText(celdana::FindDialogKind::Replace, "de");
     form.Dialogs().SetReplacementText("dxx");
-    const UINT_PTR timer = SetTimer(nullptr, 0, 20, &AnswerBox);
     for (int r = 0; r < runs; ++r) {
         memo.SetText(text);
         PumpQuiet(form);
