@@ -47,7 +47,8 @@ struct MainWindowHarness {
     TForm1 form{MainWindowPorts{window, memo1, memo2, menu, timer, sounds, prompts, system, files, dialogs, fonts}};
     KeyDriver keys{memo1, KeyHandlers{[this](std::uint16_t& k, ShiftState s) { form.Memo1KeyDown(k, s); },
                                       [this](char& k) { form.Memo1KeyPress(k); },
-                                      [this](std::uint16_t& k, ShiftState s) { form.Memo1KeyUp(k, s); }}};
+                                      [this](std::uint16_t& k, ShiftState s) { form.Memo1KeyUp(k, s); },
+                                      [this] { form.Memo1AntesDeCambiar(); }}};
 };
 
 }  // namespace celdana
