@@ -72,8 +72,6 @@ void TForm1::PonerLineaActual(int linea) {
     LineaActual_ = linea;
 }
 
-void TForm1::SalirDeAyuda() {}
-
 // ---------------------------------------------------------------------------
 // Key events
 

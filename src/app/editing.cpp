@@ -1,18 +1,208 @@
 // Clipboard, undo, find and replace, headings and the space filter.
+#include <algorithm>
+#include <string>
+
+#include "app/app_error.h"
 #include "app/main_window.h"
+#include "app/text_update.h"
+#include "core/ansi_case.h"
+#include "core/headings.h"
+#include "core/search.h"
+#include "core/space_filter.h"
 
 namespace celdana {
+namespace {
+
+constexpr unsigned kCajaInformacion = box::Ok | box::IconInformation;
+
+// "^p" in a search or replacement text stands for a line break.
+std::string ConMarcasDeParrafo(std::string texto) {
+    for (std::size_t i = texto.find("^p"); i != std::string::npos; i = texto.find("^p", i + 2))
+        texto.replace(i, 2, "\r\n");
+    return texto;
+}
+
+bool IgualesSinMayusculas(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return MayusculaAnsi(x) == MayusculaAnsi(y);
+           });
+}
+
+OpcionesBusqueda Opciones(const FindDialogOptions& o) { return {o.down, o.matchCase, o.wholeWord}; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Clipboard and undo
 
 void TForm1::EditUndo() { Memo1.Undo(); }
-void TForm1::EditCopy() { Memo1.CopyToClipboard(); }
-void TForm1::EditCut() { Memo1.CutToClipboard(); }
-void TForm1::EditPaste() { Memo1.PasteFromClipboard(); }
-void TForm1::EditSelectAll() { Memo1.SelectAll(); }
-void TForm1::Find1Click() {}
-void TForm1::FindNext1Click() {}
-void TForm1::CabeceraAnteriorClick() {}
-void TForm1::CabeceraSiguienteClick() {}
-void TForm1::Replace1Click() {}
-void TForm1::FiltroClick() {}
+
+void TForm1::EditCopy() {
+    if (Memo1.SelLength() == 0) {
+        Sonar("Negativo");
+        return;
+    }
+    Memo1.CopyToClipboard();
+    Sonar("Afirmativo");
+}
+
+void TForm1::EditCut() {
+    const int largo = Memo1.TextLength();
+    Memo1.SetReadOnly(false);
+    Memo1.CutToClipboard();
+    if (BrailleActivado()) Memo1.SetReadOnly(true);
+    Sonar(Memo1.TextLength() != largo ? "Afirmativo" : "Negativo");
+}
+
+void TForm1::EditPaste() {
+    const int largo = Memo1.TextLength();
+    Memo1.SetReadOnly(false);
+    Memo1.PasteFromClipboard();
+    Sonar(Memo1.TextLength() != largo ? "Afirmativo" : "Negativo");
+    if (BrailleActivado()) Memo1.SetReadOnly(true);
+}
+
+void TForm1::EditSelectAll() {
+    if (Memo1.Text().empty()) {
+        Sonar("Negativo");
+        return;
+    }
+    Memo1.SelectAll();
+    Sonar("Afirmativo");
+}
+
+// ---------------------------------------------------------------------------
+// Find and replace
+
+bool TForm1::FindInMemo(const std::string& texto, const OpcionesBusqueda& opciones) {
+    if (texto.empty() || Memo1.Text().empty()) return false;
+    const std::optional<int> m =
+        FindInBuffer(Memo1.Text(), Memo1.SelStart(), Memo1.SelLength(), texto, opciones);
+    if (!m) return false;
+    Memo1.SetSelStart(*m);
+    Memo1.SetSelLength(static_cast<int>(texto.size()));
+    return true;
+}
+
+void TForm1::Find1Click() {
+    const std::string& texto = Memo1.Text();
+    if (texto.empty()) {
+        SonarSiempre("Negativo");
+        return;
+    }
+    // At a word start, the rest of the line becomes the text to look for.
+    const auto caret = static_cast<std::size_t>(std::clamp(Memo1.SelStart(), 0, Memo1.TextLength()));
+    if (caret == 0 || static_cast<unsigned char>(texto[caret - 1]) <= ' ') {
+        std::size_t fin = caret;
+        while (fin < texto.size() && static_cast<unsigned char>(texto[fin]) >= ' ') ++fin;
+        if (fin > caret) p_.findDialogs.SetSearchText(FindDialogKind::Find, texto.substr(caret, fin - caret));
+    }
+    p_.findDialogs.Show(FindDialogKind::Find);
+}
+
+void TForm1::FindNext1Click() {
+    if (Memo1.Text().empty()) {
+        SonarSiempre("Negativo");
+        return;
+    }
+    Find(FindDialogKind::Find);
+}
+
+void TForm1::Replace1Click() {
+    if (Memo1.Text().empty() || Memo2.Visible()) {
+        SonarSiempre("Negativo");
+        return;
+    }
+    p_.findDialogs.Show(FindDialogKind::Replace);
+}
+
+void TForm1::Find(FindDialogKind dialogo) {
+    std::string texto = p_.findDialogs.SearchText(dialogo);
+    if (texto.empty()) {
+        Find1Click();
+        return;
+    }
+    if (texto.find("^p") != std::string::npos) {
+        texto = ConMarcasDeParrafo(texto);
+        p_.findDialogs.SetSearchText(dialogo, texto);
+    }
+    if (FindInMemo(texto, Opciones(p_.findDialogs.Options(dialogo)))) {
+        p_.findDialogs.SetSearchText(FindDialogKind::Replace, texto);
+        SonarSiempre("Afirmativo");
+    } else {
+        p_.prompts.ShowMessageBox("Finaliz\xF3 la b\xFAsqueda de \"" + texto + "\"", "Celdana",
+                                  kCajaInformacion);
+    }
+}
+
+void TForm1::Replace(bool todo) {
+    const int caret = Memo1.SelStart();
+    if (todo) Memo1.SetSelStart(0);
+
+    const std::string buscadoOriginal = p_.findDialogs.SearchText(FindDialogKind::Replace);
+    const std::string nuevoOriginal = p_.findDialogs.ReplacementText();
+    const std::string buscado = ConMarcasDeParrafo(buscadoOriginal);
+    const std::string nuevo = ConMarcasDeParrafo(nuevoOriginal);
+    p_.findDialogs.SetSearchText(FindDialogKind::Replace, buscado);
+    p_.findDialogs.SetReplacementText(nuevo);
+    if (buscado == nuevo) throw AppError("Error: textos en reemplazo y b\xFAsqueda son iguales");
+
+    OpcionesBusqueda opciones = Opciones(p_.findDialogs.Options(FindDialogKind::Replace));
+    opciones.abajo = true;
+    int reemplazos = 0;
+    bool encontrado = false;
+    if (todo) {
+        // The whole replacement is worked out on the text in one pass and
+        // given to the area as one undoable edit.
+        if (!buscado.empty() && !Memo1.Text().empty()) {
+            ResultadoReemplazo r = ReemplazarTodo(Memo1.Text(), 0, buscado, nuevo, opciones);
+            reemplazos = r.reemplazos;
+            if (reemplazos > 0) ReplaceTextMinimally(Memo1, r.texto);
+        }
+        p_.prompts.ShowMessageBox("Se efectuaron " + std::to_string(reemplazos) + " reemplazos", "Celdana",
+                                  kCajaInformacion);
+        Memo1.SetSelStart(std::min(caret, Memo1.TextLength()));
+    } else {
+        encontrado = FindInMemo(buscado, opciones);
+        const std::string seleccion = Memo1.Text().substr(static_cast<std::size_t>(Memo1.SelStart()),
+                                                          static_cast<std::size_t>(Memo1.SelLength()));
+        if (!buscado.empty() && IgualesSinMayusculas(seleccion, buscado)) Memo1.ReplaceSelection(nuevo);
+        if (!encontrado)
+            p_.prompts.ShowMessageBox("No se encontr\xF3 \"" + buscado + "\"", "Celdana", kCajaInformacion);
+        else
+            SonarSiempre("Afirmativo");
+    }
+
+    if (buscadoOriginal.find("^p") != std::string::npos)
+        p_.findDialogs.SetSearchText(FindDialogKind::Replace, buscadoOriginal);
+    if (nuevoOriginal.find("^p") != std::string::npos) p_.findDialogs.SetReplacementText(nuevoOriginal);
+}
+
+// ---------------------------------------------------------------------------
+// Headings
+
+void TForm1::MoverATitulo(bool abajo) {
+    const int caret = Memo1.SelStart();
+    if (const auto destino = BuscarTitulo(Memo1.Text(), LineaActual_, caret, abajo)) {
+        Sonar("Afirmativo");
+        Memo1.SetSelStart(destino->caret);
+        LineaActual_ = destino->linea;
+    }
+    if (Memo1.SelStart() == caret) Sonar("Negativo");
+}
+
+void TForm1::CabeceraAnteriorClick() { MoverATitulo(false); }
+void TForm1::CabeceraSiguienteClick() { MoverATitulo(true); }
+
+// ---------------------------------------------------------------------------
+// Space filter
+
+void TForm1::FiltroClick() {
+    const int caret = Memo1.SelStart();
+    const ResultadoFiltro r = FiltrarEspacios(Memo1.Text());
+    if (r.cambiado) ReplaceTextMinimally(Memo1, r.texto);
+    Memo1.SetSelStart(std::min(caret, Memo1.TextLength()));
+    SonarSiempre(r.cambiado ? "Afirmativo" : "Negativo");
+}
 
 }  // namespace celdana

@@ -1,9 +1,84 @@
 // The help text shown in place of the document, and the about box.
+#include <array>
+#include <string>
+#include <string_view>
+
 #include "app/main_window.h"
+#include "core/paths.h"
 
 namespace celdana {
+namespace {
 
-void TForm1::AyudaClick() {}
-void TForm1::AcercaDeClick() {}
+// The help paragraphs, one line each unless they hold line breaks
+// (Windows-1252 text).
+constexpr std::array<std::string_view, 9> TextosAyuda{
+    "  \"Celdana\" es un Celdana de 6 puntos, con el que se escribe texto ANSI.",
+    "  Independientemente de su extensi\xF3n, los archivos Braille, DOC, RTF o Texto MS-DOS, se abren como "
+    "texto ANSI. El texto MS-DOS se guarda como texto MS-DOS, los dem\xE1s, como texto ANSI.",
+    "  Caracteres como [!], [?], [+], etc., son tratados de forma apropiada.",
+    "  Una [\xE1] seguida de una [\xFA], har\xE1 que ambas sean interpretadas como abrir y cerrar corchete.",
+    "  [\"] seguido de [>], har\xE1 que [\"] sea interpretado como [<].",
+    "  Pulse Ctrl+f para conmutar entre fuente por defecto y \"ZavarirOVA6\".",
+    "  Para ejecutar el contenido de la l\xEDnea seleccionada, Ctrl+Shift+e.\r\n"
+    "(Hora, fecha, p\xE1ginas de Internet, calculadora, programas...)",
+    "Cada vez que se ejecuta \"Celdana\", la primera vez que se imprima Braille (se utilizar\xE1 LPT o COM "
+    "de "
+    "n\xFAmero m\xE1s alto), se configurar\xE1 autom\xE1ticamente la impresora (y el puerto, si es \"COM\").",
+    "  Para enviar el texto como mensaje a su correo predeterminado, pulse Ctrl+m.\r\n"
+    "Ejemplo mensaje:\r\n"
+    "---\r\n"
+    "Para: ana.garcia@ejemplo.es\r\n"
+    "CC:luis.perez@ejemplo.es\r\n"
+    "Asunto: Prueba\r\n"
+    "  Este es el cuerpo del mensaje...\r\n"
+    "---",
+};
+constexpr std::string_view TextoSalirAyuda = "Para salir de esta ayuda, pulse Escape.";
+
+// The about text's 21 characters, kept in reverse order.
+constexpr std::string_view kAcercaDeInvertido = "sotp 6 elliarB rotidE";
+
+constexpr unsigned kPitidoMensaje = box::IconInformation | 2;  // 66
+
+}  // namespace
+
+void TForm1::AyudaClick() {
+    if (Memo2.Visible()) {  // the help is already shown
+        Sonar("Negativo");
+        return;
+    }
+    std::string ayuda;
+    for (std::string_view parrafo : TextosAyuda) (ayuda += parrafo) += "\r\n";
+    ayuda += TextoSalirAyuda;
+    Memo2.SetText(ayuda);
+
+    Memo1.SetVisible(false);
+    Memo1.SetEnabled(false);
+    Memo2.SetVisible(true);
+    Memo2.SetEnabled(true);
+    Memo2.SetFocus();
+    Memo2.SetSelStart(0);
+    p_.window.SetCaption("Ayuda - Celdana");
+    p_.prompts.Beep(kPitidoMensaje);
+}
+
+void TForm1::SalirDeAyuda() {
+    Memo2.SetVisible(false);
+    Memo2.SetEnabled(false);
+    Memo1.SetVisible(true);
+    Memo1.SetEnabled(true);
+    Memo1.SetFocus();
+    std::string nombre = ExtractFileName(OpenDialogFileName_);
+    if (nombre.empty()) nombre = ExtractFileName(NombreArchivo_);
+    p_.window.SetCaption(nombre + " - Celdana");
+    p_.prompts.Beep(kPitidoMensaje);
+}
+
+void TForm1::AcercaDeClick() {
+    std::string texto = "\r\n";
+    for (auto c = kAcercaDeInvertido.rbegin(); c != kAcercaDeInvertido.rend(); ++c) texto += *c;
+    texto += ".";
+    p_.prompts.ShowMessageBox(texto, "Celdana", box::Ok | box::IconInformation);
+}
 
 }  // namespace celdana

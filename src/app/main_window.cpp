@@ -37,7 +37,7 @@ void TForm1::FormCreate() {
 
     ImpresoraConfigurada_ = false;
     InstalarFuenteBraille();
-    p_.menu.Item(QueFuente1).SetEnabled(!RutaFuente_.empty() && p_.files.FileExists(RutaFuente_));
+    p_.menu.Item(QueFuente1).SetEnabled(!RutaFuente_.empty() && p_.fonts.FileExists(RutaFuente_));
     Memo1.SetFontName("Courier New");
     if (!p_.temporizador.Running()) p_.temporizador.Start(50, [this] { Repetir1(); });
 

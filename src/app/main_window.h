@@ -5,17 +5,20 @@
 
 #include "app/keys.h"
 #include "app/ports/file_dialogs.h"
+#include "app/ports/find_dialogs.h"
 #include "app/ports/menu.h"
 #include "app/ports/moving_text_launcher.h"
 #include "app/ports/prompts.h"
 #include "app/ports/rich_text.h"
 #include "app/ports/sound_player.h"
 #include "app/ports/system.h"
+#include "app/ports/system_fonts.h"
 #include "app/ports/text_area.h"
 #include "app/ports/timer.h"
 #include "app/ports/window.h"
 #include "core/braille/cell_rules.h"
 #include "core/braille/keyboard_cells.h"
+#include "core/search.h"
 
 namespace celdana {
 
@@ -34,6 +37,8 @@ struct MainWindowPorts {
     FileDialogs& dialogs;
     RichTextReader& richText;  // EditorRTF
     MovingTextLauncher& movingText;
+    FindDialogs& findDialogs;
+    SystemFonts& fonts;
 };
 
 // The main window: the document, the braille keyboard and every menu command.
@@ -76,6 +81,10 @@ public:
     void CabeceraAnteriorClick();
     void CabeceraSiguienteClick();
     void Replace1Click();
+    // The find event of either dialog, and the replace dialog's replace
+    // event (one replacement, or all of them).
+    void Find(FindDialogKind dialogo);
+    void Replace(bool todo);
     void FiltroClick();
     void Celdana1Click();
     void CambiarFuenteClick();
@@ -173,6 +182,10 @@ private:
     bool Guardar();       // Save; false when nothing was written
     bool GuardarComo();   // Save As; false when nothing was written
     void EscribirDocumento(const std::string& ruta, const std::string& tipo, bool marca);
+
+    // Selects the next match in Memo1 from its selection; false leaves it.
+    bool FindInMemo(const std::string& texto, const OpcionesBusqueda& opciones);
+    void MoverATitulo(bool abajo);
 
     // Writes a new whole text into Memo1 as the smallest undoable change.
     // `desde`: the first index that may differ from the current text.

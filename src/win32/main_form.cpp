@@ -18,6 +18,8 @@
 #include "win32/rich_text_reader.h"
 #include "win32/menu_bar.h"
 #include "win32/moving_text_form.h"
+#include "win32/find_dialogs.h"
+#include "win32/system_fonts.h"
 #include "win32/win_ports.h"
 
 namespace celdana::win32 {
@@ -67,6 +69,7 @@ int RunMessageLoop(const MainForm& form) {
             OutputDebugStringA(trace.c_str());
             continue;
         }
+        if (form.IsDialogMessage(&msg)) continue;  // Tab and Enter of the find and replace dialogs
         if (TranslateAcceleratorW(form.Handle(), form.Accelerators(), &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
@@ -77,6 +80,7 @@ MainForm::MainForm(HINSTANCE instance) : instance_(instance) {}
 
 MainForm::~MainForm() {
     form_.reset();
+    findDialogs_.reset();
     timer_.reset();
     memo1_.reset();
     memo2_.reset();
@@ -116,6 +120,10 @@ void MainForm::Show(int showCommand) {
     dialogs_ = std::make_unique<CommonFileDialogs>(hwnd_);
     richText_ = std::make_unique<RichEditReader>(editorRtf_);
     movingText_ = std::make_unique<MovingTextWindowLauncher>(instance_, hwnd_, *sounds_);
+    findDialogs_ = std::make_unique<WinFindDialogs>(
+        hwnd_, WinFindDialogs::Events{[this](FindDialogKind kind) { form_->Find(kind); },
+                                      [this](bool all) { form_->Replace(all); }});
+    fonts_ = std::make_unique<WinSystemFonts>(instance_);
     form_ = std::make_unique<TForm1>(MainWindowPorts{.window = *window_,
                                                      .memo1 = *memo1_,
                                                      .memo2 = *memo2_,
@@ -127,7 +135,9 @@ void MainForm::Show(int showCommand) {
                                                      .files = *files_,
                                                      .dialogs = *dialogs_,
                                                      .richText = *richText_,
-                                                     .movingText = *movingText_});
+                                                     .movingText = *movingText_,
+                                                     .findDialogs = *findDialogs_,
+                                                     .fonts = *fonts_});
     memo1_->SetKeyHandlers({
         [this](std::uint16_t& key, ShiftState s) { Guarded([&] { form_->Memo1KeyDown(key, s); }); },
         [this](char& key) { Guarded([&] { form_->Memo1KeyPress(key); }); },
@@ -178,7 +188,15 @@ LRESULT CALLBACK MainForm::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
     return self->HandleMessage(msg, wp, lp);
 }
 
+LRESULT MainForm::OnFindDialogMessage(LPARAM lp) {
+    Guarded([&] { findDialogs_->HandleMessage(lp); });
+    return 0;
+}
+
+bool MainForm::IsDialogMessage(MSG* msg) const { return findDialogs_ && findDialogs_->IsDialogMessage(msg); }
+
 LRESULT MainForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WinFindDialogs::Message()) return OnFindDialogMessage(lp);
     switch (msg) {
         case WM_COMMAND: return OnCommand(wp, lp);
         case WM_TIMER: return OnTimer(wp);

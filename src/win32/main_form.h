@@ -20,6 +20,8 @@ class WinFileSystem;
 class CommonFileDialogs;
 class RichEditReader;
 class MovingTextWindowLauncher;
+class WinFindDialogs;
+class WinSystemFonts;
 
 // The main window on screen: a top-level window with the menu bar, the
 // document's EDIT and the hidden help EDIT, all events handed to TForm1.
@@ -37,6 +39,10 @@ public:
     TForm1& Form() { return *form_; }
     EditTextArea& Memo1() { return *memo1_; }
     HWND EditorRtf() const { return editorRtf_; }
+    WinFindDialogs& Dialogs() { return *findDialogs_; }
+    // Keys for the open find and replace dialogs (Tab, Enter); true when
+    // the message was theirs.
+    bool IsDialogMessage(MSG* msg) const;
 
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 
@@ -49,6 +55,7 @@ private:
     LRESULT OnSetFocus();
     LRESULT OnClose();
     LRESULT OnDestroy();
+    LRESULT OnFindDialogMessage(LPARAM lp);  // a button of the find or replace dialog
     void CreateControls();
     void BuildMenu();
     // Runs a handler, reporting an escaped error as the standard error report.
@@ -73,6 +80,8 @@ private:
     std::unique_ptr<CommonFileDialogs> dialogs_;
     std::unique_ptr<RichEditReader> richText_;
     std::unique_ptr<MovingTextWindowLauncher> movingText_;
+    std::unique_ptr<WinFindDialogs> findDialogs_;
+    std::unique_ptr<WinSystemFonts> fonts_;
     std::unique_ptr<TForm1> form_;
 };
 

@@ -23,6 +23,11 @@
 //   celdana_probe close2              closes the moving-text window
 //   celdana_probe dialogtitled PREFIX [MS]
 //                                     waits for a dialog or message box whose caption starts so
+//   celdana_probe selection           prints the selection's start and end
+//   celdana_probe box [MS]            waits for a "Celdana" message box, prints its text
+//   celdana_probe press ID            presses the button ID of that message box
+//   celdana_probe finddialog ID       presses the button ID of the open find or replace dialog
+//   celdana_probe indialog            succeeds when the keyboard focus is in that dialog
 #include <windows.h>
 
 #include <fcntl.h>
@@ -42,6 +47,32 @@ HWND FindDocument(HWND main) { return GetDlgItem(main, celdana::win32::kDocument
 HWND FindDialog() {
     HWND dialog = FindWindowW(L"#32770", nullptr);
     return dialog && IsWindowVisible(dialog) ? dialog : nullptr;
+}
+
+// A dialog window of the program (owned by its main window): the message
+// boxes have the caption "Celdana", the find and replace dialogs another.
+struct DialogSearch {
+    HWND main;
+    bool messageBox;
+    HWND found;
+};
+
+BOOL CALLBACK MatchDialog(HWND hwnd, LPARAM lp) {
+    auto* search = reinterpret_cast<DialogSearch*>(lp);
+    wchar_t cls[16]{}, caption[64]{};
+    GetClassNameW(hwnd, cls, 16);
+    GetWindowTextW(hwnd, caption, 64);
+    if (std::wstring(cls) != L"#32770" || !IsWindowVisible(hwnd)) return TRUE;
+    if (search->main && GetWindow(hwnd, GW_OWNER) != search->main) return TRUE;
+    if ((std::wstring(caption) == L"Celdana") != search->messageBox) return TRUE;
+    search->found = hwnd;
+    return FALSE;
+}
+
+HWND FindDialog(HWND main, bool messageBox) {
+    DialogSearch search{main, messageBox, nullptr};
+    EnumWindows(&MatchDialog, reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
 HWND FindMoving() { return FindWindowW(celdana::win32::kMovingTextWindowClass, nullptr); }
@@ -193,6 +224,28 @@ int wmain(int argc, wchar_t** argv) {
         }
         return 0;
     }
+    if (command == L"box") {
+        // Also while the main window is not shown yet (start-up questions).
+        const DWORD timeout = argc > 2 ? static_cast<DWORD>(std::wcstoul(argv[2], nullptr, 10)) : 10000;
+        const ULONGLONG end = GetTickCount64() + timeout;
+        do {
+            if (HWND box = FindDialog(nullptr, true)) {
+                wchar_t text[1024]{};
+                GetDlgItemTextW(box, 0xFFFF, text, 1024);
+                Write(ToCp1252(text) + "\n");
+                return 0;
+            }
+            Sleep(50);
+        } while (GetTickCount64() < end);
+        std::fprintf(stderr, "no message box\n");
+        return 1;
+    }
+    if (command == L"press" && argc > 2) {
+        HWND box = FindDialog(nullptr, true);
+        if (!box) return 1;
+        PostMessageW(box, WM_COMMAND, MAKEWPARAM(std::wcstoul(argv[2], nullptr, 10), BN_CLICKED), 0);
+        return 0;
+    }
     HWND main = FindMain();
     if (!main) {
         std::fprintf(stderr, "Celdana is not running\n");
@@ -207,6 +260,23 @@ int wmain(int argc, wchar_t** argv) {
         SendMessageW(FindDocument(main), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                      reinterpret_cast<LPARAM>(&end));
         Write(std::to_string(start) + "\n");
+    } else if (command == L"selection") {
+        DWORD start = 0, end = 0;
+        SendMessageW(FindDocument(main), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
+        Write(std::to_string(start) + " " + std::to_string(end) + "\n");
+    } else if (command == L"finddialog" && argc > 2) {
+        HWND dialog = FindDialog(main, false);
+        if (!dialog) return 1;
+        const int id = static_cast<int>(std::wcstoul(argv[2], nullptr, 10));
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+    } else if (command == L"indialog") {
+        HWND dialog = FindDialog(main, false);
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        const DWORD thread = GetWindowThreadProcessId(main, nullptr);
+        if (!dialog || !GetGUIThreadInfo(thread, &info) || GetParent(info.hwndFocus) != dialog) return 1;
     } else if (command == L"focused") {
         GUITHREADINFO info{};
         info.cbSize = sizeof info;

@@ -27,6 +27,14 @@ fail() {
   exit 1
 }
 
+# The braille font as a first start installs it. Tests start with it in
+# place, so that no restart question waits at start-up; a test of the
+# installation removes it first.
+FONTS_DIR="$WINEPREFIX/drive_c/windows/Fonts"
+install_braille_font() { mkdir -p "$FONTS_DIR" && cp "${CELDANA_FONT:?}" "$FONTS_DIR/ZavarirOVA6.ttf"; }
+remove_braille_font() { rm -f "$FONTS_DIR/ZavarirOVA6.ttf"; }
+[ -f "$FONTS_DIR/ZavarirOVA6.ttf" ] || install_braille_font
+
 # Starts Celdana with its debugger output (the sound trace) in debug.log.
 start_celdana() {
   WINEDEBUG=-all,warn+debugstr "$WINE" "$E2E_DIR/celdana.exe" "$@" >/dev/null 2>"$E2E_DIR/debug.log" &

@@ -6,7 +6,9 @@
 #include "app/menu_table.h"
 #include "fakes/fake_documents.h"
 #include "fakes/fake_moving_text_launcher.h"
+#include "fakes/fake_find_dialogs.h"
 #include "fakes/fake_ports.h"
+#include "fakes/fake_system_fonts.h"
 #include "fakes/fake_text_area.h"
 
 namespace celdana {
@@ -45,6 +47,8 @@ struct MainWindowHarness {
     FakeFileDialogs dialogs;
     FakeRichTextReader richText;
     FakeMovingTextLauncher movingText;
+    FakeFindDialogs findDialogs;
+    FakeSystemFonts fonts;
     TForm1 form{MainWindowPorts{.window = window,
                                 .memo1 = memo1,
                                 .memo2 = memo2,
@@ -56,7 +60,9 @@ struct MainWindowHarness {
                                 .files = files,
                                 .dialogs = dialogs,
                                 .richText = richText,
-                                .movingText = movingText}};
+                                .movingText = movingText,
+                                .findDialogs = findDialogs,
+                                .fonts = fonts}};
     KeyDriver keys{memo1, KeyHandlers{[this](std::uint16_t& k, ShiftState s) { form.Memo1KeyDown(k, s); },
                                       [this](char& k) { form.Memo1KeyPress(k); },
                                       [this](std::uint16_t& k, ShiftState s) { form.Memo1KeyUp(k, s); },
