@@ -2,10 +2,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/keys.h"
+#include "app/ports/clock.h"
+#include "app/ports/device_ports.h"
 #include "app/ports/menu.h"
 #include "app/ports/prompts.h"
+#include "app/ports/shell.h"
 #include "app/ports/sound_player.h"
 #include "app/ports/system.h"
 #include "app/ports/text_area.h"
@@ -13,6 +17,8 @@
 #include "app/ports/window.h"
 
 namespace celdana {
+
+struct LineaLeida;
 
 // Everything the main window acts through; the Windows layer passes the real
 // ones, tests pass fakes.
@@ -26,6 +32,9 @@ struct MainWindowPorts {
     Prompts& prompts;
     SystemInfo& system;
     FileSystem& files;
+    Clock& clock;
+    Shell& shell;
+    DevicePorts& devices;
 };
 
 // The sign typed last and not yet used up by a braille cell.
@@ -88,6 +97,8 @@ public:
     std::string RutaConfiguracion() const;  // the settings file beside the executable
     int Pulsos() const { return Pulsos_; }
     int LineaActual() const { return LineaActual_; }
+    int HoraAviso() const { return HoraAviso_; }
+    bool ImpresoraConfigurada() const { return ImpresoraConfigurada_; }
     int ColumnaActual() const { return ColumnaActual_; }
     Signo SignoPendiente() const { return SignoPendiente_; }
     int CuentaMayusculas() const { return CuentaMayusculas_; }
@@ -142,6 +153,16 @@ private:
     void InicioTexto();
     void FinTexto();
     void NuevaLinea();
+
+    // Line commands, embossing and mail.
+    void Informar(const std::string& texto);  // information box "Celdana"
+    void ArmarAviso(const std::string& comando);
+    void DecirDiaDeLaSemana(const std::string& comando);
+    void EscribirCalculo(const LineaLeida& linea, const std::string& comando);
+    void ImprimirBraille(const std::string& prefijo);
+    void PortaThiel(const std::string& prefijo, const std::string& texto);
+    void ConfigurarLineaSerie(PortConnection& puerto);
+    void EnviarPorCorreo(std::vector<std::string> lineas);
 
     // Writes a new whole text into Memo1 as the smallest undoable change.
     void EscribirEnMemo(const std::string& nuevo);

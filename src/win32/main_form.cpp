@@ -8,8 +8,11 @@
 
 #include "app/main_window.h"
 #include "app/menu_table.h"
+#include "win32/device_ports.h"
 #include "win32/edit_text_area.h"
 #include "win32/encoding.h"
+#include "win32/regional_clock.h"
+#include "win32/shell_opener.h"
 #include "win32/win_ports.h"
 
 namespace celdana::win32 {
@@ -20,8 +23,7 @@ constexpr int kHeight = 736;
 constexpr UINT_PTR kTimerId = 1;
 
 HWND CreateEdit(HWND parent, HINSTANCE instance, int id, bool visible) {
-    DWORD style =
-        WS_CHILD | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL | ES_WANTRETURN;
+    DWORD style = WS_CHILD | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL | ES_WANTRETURN;
     if (visible) style |= WS_VISIBLE;
     return CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", style, 5, 5, 590, 400, parent,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
@@ -78,8 +80,12 @@ void MainForm::Show(int showCommand) {
     prompts_ = std::make_unique<MessageBoxPrompts>(hwnd_);
     system_ = std::make_unique<WinSystemInfo>();
     files_ = std::make_unique<WinFileSystem>();
-    form_ = std::make_unique<TForm1>(
-        MainWindowPorts{*window_, *memo1_, *memo2_, *menu_, *timer_, *sounds_, *prompts_, *system_, *files_});
+    clock_ = std::make_unique<RegionalClock>();
+    shell_ = std::make_unique<ShellOpener>(hwnd_);
+    devices_ = std::make_unique<WinDevicePorts>();
+    form_ =
+        std::make_unique<TForm1>(MainWindowPorts{*window_, *memo1_, *memo2_, *menu_, *timer_, *sounds_,
+                                                 *prompts_, *system_, *files_, *clock_, *shell_, *devices_});
     memo1_->SetKeyHandlers({
         [this](std::uint16_t& key, ShiftState s) { Guarded([&] { form_->Memo1KeyDown(key, s); }); },
         [this](char& key) { Guarded([&] { form_->Memo1KeyPress(key); }); },

@@ -17,6 +17,9 @@ class ResourceSoundPlayer;
 class MessageBoxPrompts;
 class WinSystemInfo;
 class WinFileSystem;
+class RegionalClock;
+class ShellOpener;
+class WinDevicePorts;
 
 // The main window on screen: a top-level window with the menu bar, the
 // document's EDIT and the hidden help EDIT, all events handed to TForm1.
@@ -62,6 +65,9 @@ private:
     std::unique_ptr<MessageBoxPrompts> prompts_;
     std::unique_ptr<WinSystemInfo> system_;
     std::unique_ptr<WinFileSystem> files_;
+    std::unique_ptr<RegionalClock> clock_;
+    std::unique_ptr<ShellOpener> shell_;
+    std::unique_ptr<WinDevicePorts> devices_;
     std::unique_ptr<TForm1> form_;
 };
 

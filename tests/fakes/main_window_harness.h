@@ -4,6 +4,7 @@
 
 #include "app/main_window.h"
 #include "app/menu_table.h"
+#include "fakes/fake_line_ports.h"
 #include "fakes/fake_ports.h"
 #include "fakes/fake_text_area.h"
 
@@ -40,7 +41,11 @@ struct MainWindowHarness {
     FakePrompts prompts;
     FakeSystemInfo system;
     FakeFileSystem files;
-    TForm1 form{MainWindowPorts{window, memo1, memo2, menu, timer, sounds, prompts, system, files}};
+    FakeClock clock;
+    FakeShell shell;
+    FakeDevicePorts devices;
+    TForm1 form{MainWindowPorts{window, memo1, memo2, menu, timer, sounds, prompts, system, files, clock,
+                                shell, devices}};
     KeyDriver keys{memo1, KeyHandlers{[this](std::uint16_t& k, ShiftState s) { form.Memo1KeyDown(k, s); },
                                       [this](char& k) { form.Memo1KeyPress(k); },
                                       [this](std::uint16_t& k, ShiftState s) { form.Memo1KeyUp(k, s); }}};
