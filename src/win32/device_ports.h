@@ -4,11 +4,11 @@
 namespace celdana::win32 {
 
 // COM and LPT ports opened through their device names ("\\.\COM10"), so
-// that ports above 9 open too. Writes are overlapped and waited for with a
-// limit: on a serial line, twice the time the bytes take at 9600 baud plus
-// five seconds (also set as the port's own write time-outs); on a parallel
-// port, twenty seconds plus one per 100 kB. A write that reaches its limit is
-// cancelled.
+// that ports above 9 open too. A write is waited for with a limit: on a
+// serial line, twice the time the bytes take at 9600 baud plus five seconds
+// (also set as the port's own write time-out); on a parallel port, twenty
+// seconds plus one per 100 kB. A write that reaches its limit is cancelled
+// and counts as refused.
 class WinDevicePorts : public DevicePorts {
 public:
     std::unique_ptr<PortConnection> Open(const std::string& name) override;

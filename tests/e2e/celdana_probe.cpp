@@ -5,12 +5,17 @@
 //   celdana_probe text                prints the document (Windows-1252 bytes)
 //   celdana_probe caret               prints the caret position
 //   celdana_probe close               asks the main window to close
+//   celdana_probe box [MS]            waits for a message box, prints its caption,
+//                                     a line break and its text, and presses OK
+//   celdana_probe window CLASS [MS]   waits for a top-level window of that class
+//                                     and asks it to close
 #include <windows.h>
 
 #include <fcntl.h>
 #include <io.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 namespace {
@@ -43,6 +48,40 @@ void Write(const std::string& bytes) {
     std::fflush(stdout);
 }
 
+struct BoxSearch {
+    HWND box = nullptr;
+};
+
+BOOL CALLBACK FindBox(HWND hwnd, LPARAM param) {
+    wchar_t name[64];
+    if (IsWindowVisible(hwnd) && GetClassNameW(hwnd, name, 64) && std::wstring(name) == L"#32770") {
+        reinterpret_cast<BoxSearch*>(param)->box = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The longest text of the box's static controls: its message (the icon's
+// static has none).
+BOOL CALLBACK LongestStatic(HWND hwnd, LPARAM param) {
+    wchar_t name[64];
+    if (GetClassNameW(hwnd, name, 64) && _wcsicmp(name, L"Static") == 0) {
+        auto& best = *reinterpret_cast<std::wstring*>(param);
+        const std::wstring text = TextOf(hwnd);
+        if (text.size() > best.size()) best = text;
+    }
+    return TRUE;
+}
+
+HWND WaitFor(const std::function<HWND()>& find, DWORD timeout) {
+    const ULONGLONG end = GetTickCount64() + timeout;
+    do {
+        if (HWND found = find()) return found;
+        Sleep(50);
+    } while (GetTickCount64() < end);
+    return nullptr;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -62,6 +101,37 @@ int wmain(int argc, wchar_t** argv) {
         } while (GetTickCount64() < end);
         std::fprintf(stderr, "no Celdana window with that caption\n");
         return 1;
+    }
+    if (command == L"box") {
+        const DWORD timeout = argc > 2 ? static_cast<DWORD>(std::wcstoul(argv[2], nullptr, 10)) : 20000;
+        HWND box = WaitFor(
+            [] {
+                BoxSearch search;
+                EnumWindows(FindBox, reinterpret_cast<LPARAM>(&search));
+                return search.box;
+            },
+            timeout);
+        if (!box) {
+            std::fprintf(stderr, "no message box\n");
+            return 1;
+        }
+        std::wstring text;
+        EnumChildWindows(box, LongestStatic, reinterpret_cast<LPARAM>(&text));
+        Write(ToCp1252(TextOf(box)) + "\n" + ToCp1252(text) + "\n");
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        WaitFor([box] { return IsWindow(box) ? nullptr : HWND(1); }, 5000);
+        return 0;
+    }
+    if (command == L"window" && argc > 2) {
+        const std::wstring windowClass = argv[2];
+        const DWORD timeout = argc > 3 ? static_cast<DWORD>(std::wcstoul(argv[3], nullptr, 10)) : 20000;
+        HWND found = WaitFor([&] { return FindWindowW(windowClass.c_str(), nullptr); }, timeout);
+        if (!found) {
+            std::fprintf(stderr, "no such window\n");
+            return 1;
+        }
+        PostMessageW(found, WM_CLOSE, 0, 0);
+        return 0;
     }
     HWND main = FindMain();
     if (!main) {
