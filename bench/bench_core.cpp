@@ -6,8 +6,8 @@
 #include <random>
 #include <string>
 
+#include "core/blanks.h"
 #include "core/dos_codepage.h"
-#include "core/text_helpers.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "core/braille/embosser_code.h"
 
 namespace celdana::bench {
+using braille::TextoABraille;
 namespace {
 
 void BM_TextoABraille(benchmark::State& state) {

@@ -14,10 +14,9 @@ line = "El ni\xf1o comi\xf3 pan en Espa\xf1a el 25/12/2008: \xbfqu\xe9? \xa1S\xe
 sys.stdout.buffer.write((line * (1048576 // len(line) + 1))[:1048576])' >"$E2E_DIR/grande.txt"
 cd "$E2E_DIR"
 start_celdana grande.txt
-probe wait "grande.txt - Celdana" 120000 || fail "the main window did not appear"
-# Wait until the document is loaded and the program answers again.
+wait_ready "grande.txt - Celdana"
+# The probe's answer comes when the document is loaded and the program free.
 probe text >/dev/null
-sleep 1
 t0=$(date +%s.%N)
 xdotool key ctrl+2
 shown=$(probe box 120000) || fail "no box"

@@ -32,13 +32,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Alone: a display, prefix and wineserver of our own, never the test suite's.
-if [ -z "${DISPLAY:-}" ] || [ -z "${WINEPREFIX:-}" ]; then
+# Alone: a display, prefix and wineserver of our own, never the test
+# suite's nor the user's (whatever DISPLAY and WINEPREFIX say).
+if [ -z "${CELDANA_WINE_READY:-}" ]; then
   own_env=1
-  export WINEPREFIX=$work/wineprefix
-  log "setting up Wine in $WINEPREFIX"
+  log "setting up Wine in $work/wineprefix"
   start_xvfb
-  start_wine
+  start_wine "$work/wineprefix"
 fi
 
 # The document: Spanish-like lines of 55 to 65 characters ending in CR LF,

@@ -27,10 +27,9 @@ if ! cmake --build "$CELDANA_BUILD/win64" -j"$(nproc)" \
   exit 1
 fi
 
-export WINEPREFIX=$CELDANA_BUILD/win64/bench-wineprefix
 trap stop_wine EXIT
 start_xvfb
-start_wine
+start_wine "$CELDANA_BUILD/win64/bench-wineprefix"
 if [ "${CELDANA_BENCH_THEME:-}" = off ]; then
   printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\ThemeManager]\n"ThemeActive"="0"\n' \
     >"$WINEPREFIX/no-theme.reg"

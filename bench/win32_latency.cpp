@@ -35,12 +35,14 @@
 #include "win32/edit_text_area.h"
 #include "win32/encoding.h"
 #include "win32/main_form.h"
+#include "win32/word_break.h"
 #include "win32_test_support.h"
 
 namespace {
 
 using celdana::bench::kMegabyte;
 using celdana::bench::LinesDocument;
+using celdana::win32::BlankWordBreak;
 using celdana::win32::MainForm;
 
 double g_ticksPerUs = 0;
@@ -376,28 +378,6 @@ void PumpAll() {
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
-    }
-}
-
-// A word-break procedure for the EDIT that looks only at the line it is
-// given: breaks after blanks, as the control's own rule does. Installed, it
-// spares the control its own procedure, which analyses the whole text again
-// after every change (Wine) when a line needs wrapping.
-int CALLBACK BlankWordBreak(LPWSTR text, int index, int count, int action) {
-    switch (action) {
-        case WB_ISDELIMITER: return index < count && text[index] == L' ';
-        case WB_LEFT: {
-            int i = index > 0 ? index - 1 : 0;
-            while (i > 0 && text[i - 1] != L' ') --i;
-            return i;
-        }
-        case WB_RIGHT: {
-            int i = index;
-            while (i < count && text[i] != L' ') ++i;
-            while (i < count && text[i] == L' ') ++i;
-            return i;
-        }
-        default: return 0;
     }
 }
 

@@ -7,8 +7,10 @@
 
 #include <cstdio>
 
+#include "win32/control_ids.h"
+
 int main() {
-    HWND main = FindWindowW(L"TForm1", nullptr);
+    HWND main = FindWindowW(celdana::win32::kMainWindowClass, nullptr);
     if (!main) {
         std::fprintf(stderr, "Celdana is not running\n");
         return 1;

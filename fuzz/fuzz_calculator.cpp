@@ -5,7 +5,8 @@
 #include <string>
 
 #include "core/calculator.h"
-#include "core/text_helpers.h"
+#include "core/character_classes.h"
+#include "core/decimal_numbers.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

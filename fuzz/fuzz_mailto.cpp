@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/lines.h"
 #include "core/mailto.h"
-#include "core/text_lines.h"
 #include "fuzz_support.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Synthesise the program's WAVE resources.
 
-Usage: python3 resources/gen_sounds.py CATALOGUE_CPP OUTDIR
+Usage: python3 resources/gen_sounds.py CATALOGUE_TSV OUTDIR
 
-Reads the sound table from src/app/sound_catalogue.cpp, writes one mono PCM
+Reads the sound table from src/app/sound_catalogue.tsv, writes one mono PCM
 WAVE per row into OUTDIR (<name lower-case>.wav, with the row's rate, depth
 and length) and OUTDIR/sounds.rc listing them as WAVE resources for windres.
 Every sound is built here from noise, filters and damped sines; a per-sound
@@ -14,15 +14,12 @@ import io
 import math
 import os
 import random
-import re
 import sys
 import wave
 from array import array
 
 EXPECTED_ROWS = 29
 PEAK = 10 ** (-6 / 20)  # every sound peaks at -6 dBFS
-ROW = re.compile(r'^\s*\{\s*"([A-Za-z0-9_]+)"\s*,\s*(\d+)\s*,\s*(\d+)\s*,'
-                 r'\s*(\d+)\s*,\s*(\d+)\s*\}\s*,?\s*$')
 TAU = 2 * math.pi
 
 
@@ -37,11 +34,13 @@ def parse_catalogue(path):
     except OSError as e:
         fail('cannot read %s: %s' % (path, e))
     rows, seen = [], set()
-    for line in lines:
-        m = ROW.match(line)
-        if not m:
+    for number, line in enumerate(lines, 1):
+        fields = line.split('#', 1)[0].split()
+        if not fields:
             continue
-        name, rate, bits, ms, hz = m.group(1), *map(int, m.groups()[1:])
+        if len(fields) != 5 or not all(f.isdigit() for f in fields[1:]):
+            fail('%s:%d: expected name, rate, bits, ms and tone' % (path, number))
+        name, rate, bits, ms, hz = fields[0], *map(int, fields[1:])
         if name.upper() in seen:
             fail('sound %s listed twice' % name)
         if bits not in (8, 16) or not 4000 <= rate <= 48000 or ms <= 0:
@@ -331,7 +330,7 @@ def write_if_changed(path, data):
 
 def main(argv):
     if len(argv) != 3:
-        fail('usage: gen_sounds.py CATALOGUE_CPP OUTDIR')
+        fail('usage: gen_sounds.py CATALOGUE_TSV OUTDIR')
     rows = parse_catalogue(argv[1])
     missing = [r[0] for r in rows if not r[4] and r[0] not in RECIPES]
     if missing:  # checked before writing anything, so a bad table leaves OUTDIR as it was

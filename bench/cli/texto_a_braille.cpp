@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    const std::string braille = celdana::TextoABraille(celdana::TextoDelTrabajo(text));
+    const std::string braille = celdana::braille::TextoABraille(celdana::braille::TextoDelTrabajo(text));
     std::fwrite(braille.data(), 1, braille.size(), stdout);
     return 0;
 }

@@ -48,16 +48,35 @@ wine_run() {
 
 CELDANA_XVFB_PID=""
 CELDANA_DESKTOP_PID=""
+CELDANA_WINE_STARTED=""
 
-# A private virtual display, so that tests never fight a user's session for focus.
+# A prefix made by these scripts carries this file. A prefix is only ever
+# deleted when it carries it, or when it lies in the project's own build
+# folder: never a prefix of the user's, whatever WINEPREFIX says.
+CELDANA_PREFIX_MARK=.made-by-celdana-scripts
+
+# Wine turns a Windows file name into a Unix one in the charset of the Unix
+# locale: under the C or POSIX locale no accented name can be created or
+# opened. Wine runs in a UTF-8 locale, C.UTF-8 (on every Debian system) when
+# the caller's is not UTF-8.
+use_utf8_locale() {
+  if [ "$(locale charmap 2>/dev/null)" != "UTF-8" ]; then
+    export LC_ALL=C.UTF-8
+  fi
+}
+
+# A private virtual display, so that tests never fight a user's session for
+# focus. Key auto-repeat starts only after a minute: on a loaded machine the
+# time between a key-down and its key-up sent by xdotool can reach the usual
+# delay, and a held key would then type twice.
 start_xvfb() {
   local n=90
   while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -ardelay 60000 -arinterval 1000 >/dev/null 2>&1 &
   CELDANA_XVFB_PID=$!
   export DISPLAY=":$n"
   local i
-  for i in $(seq 1 50); do
+  for i in $(seq 1 100); do
     [ -e "/tmp/.X11-unix/X$n" ] && return 0
     sleep 0.1
   done
@@ -65,14 +84,39 @@ start_xvfb() {
   return 1
 }
 
-# A fresh prefix with a virtual desktop, no audio driver and no crash dialog,
-# served by one persistent wineserver (each Wine start then costs little).
+# Empties the folder $1 for a new prefix: deletes it only when these scripts
+# made it (see CELDANA_PREFIX_MARK), refuses otherwise.
+fresh_prefix() {
+  local prefix=$1
+  if [ -e "$prefix" ] && [ -n "$(ls -A "$prefix" 2>/dev/null)" ]; then
+    case "$(realpath -m "$prefix")/" in
+      "$CELDANA_ROOT"/build/*) ;;
+      *)
+        if [ ! -f "$prefix/$CELDANA_PREFIX_MARK" ]; then
+          log "not deleting $prefix: it is no Wine prefix these scripts made"
+          return 1
+        fi
+        ;;
+    esac
+    rm -rf "$prefix"
+  fi
+  mkdir -p "$prefix"
+  touch "$prefix/$CELDANA_PREFIX_MARK"
+}
+
+# A fresh prefix in $1 (default: the Windows build tree's own) with a virtual
+# desktop, no audio driver and no crash dialog, served by one persistent
+# wineserver (each Wine start then costs little). An inherited WINEPREFIX is
+# ignored: the prefix is always one of ours.
 start_wine() {
-  export WINEPREFIX=${WINEPREFIX:-$CELDANA_BUILD/win64/wineprefix}
-  export CELDANA_WINEPREFIX=$WINEPREFIX
+  local prefix=${1:-$CELDANA_BUILD/win64/wineprefix}
+  use_utf8_locale
+  fresh_prefix "$prefix" || return 1
+  export WINEPREFIX=$prefix
+  export CELDANA_WINEPREFIX=$prefix
   export WINEDEBUG=-all
-  rm -rf "$WINEPREFIX"
-  mkdir -p "$WINEPREFIX"
+  CELDANA_WINE_STARTED=1
+  export CELDANA_WINE_READY=1  # tells helper scripts that this environment is ours
   "$WINESERVER_BIN" -p
   wine_run wineboot -i >/dev/null 2>&1
   wine_run regedit /S "$CELDANA_ROOT/scripts/lib/wine-settings.reg" >/dev/null 2>&1
@@ -84,15 +128,16 @@ start_wine() {
   CELDANA_DESKTOP_PID=$!
 }
 
-# Stops everything start_xvfb and start_wine started. Runs from an EXIT trap
-# under `set -e`, so no step may fail.
+# Stops what start_xvfb and start_wine started, and nothing else. Runs from
+# an EXIT trap under `set -e`, so no step may fail.
 stop_wine() {
-  if [ -n "${WINEPREFIX:-}" ]; then "$WINESERVER_BIN" -k >/dev/null 2>&1 || true; fi
+  if [ -n "$CELDANA_WINE_STARTED" ]; then "$WINESERVER_BIN" -k >/dev/null 2>&1 || true; fi
   if [ -n "$CELDANA_DESKTOP_PID" ]; then kill "$CELDANA_DESKTOP_PID" >/dev/null 2>&1 || true; fi
   if [ -n "$CELDANA_XVFB_PID" ]; then
     kill "$CELDANA_XVFB_PID" >/dev/null 2>&1 || true
     wait "$CELDANA_XVFB_PID" >/dev/null 2>&1 || true
   fi
+  CELDANA_WINE_STARTED=""
   CELDANA_DESKTOP_PID=""
   CELDANA_XVFB_PID=""
   return 0

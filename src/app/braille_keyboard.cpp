@@ -9,53 +9,21 @@
 
 #include "app/main_window.h"
 #include "app/text_update.h"
+#include "core/braille/cell_rules.h"
+#include "core/braille/keyboard_cells.h"
+#include "core/lines.h"
 
 namespace celdana {
 namespace {
 
-// The chord keys in dot order (blank key first); also the normal order of a chord.
-constexpr std::string_view OrdenTeclas = " FDSJKL";
+using braille::kTeclasDeAcorde;
 constexpr std::size_t kLargoCadenaCorta = 7;  // TeclasPulsadas and Acorde keep at most this
 constexpr int ColumnaTimbre = 35;
 
-constexpr std::size_t kCeldas = 54;
-// Chords in normal form and, row by row, the Windows-1252 character of each.
-// clang-format off
-constexpr std::array<std::string_view, kCeldas> AcordesBraille{
-    " ",     "DSK",   "DSL",   "JKL",   "FDSJL", "J",     "FDL",   "SJK",   "DKL",    // rows 1-9
-    "D",     "SL",    "S",     "DK",    "DS",    "DSKL",  "SKL",   "DL",    "K",      // rows 10-18
-    "F",     "FD",    "FJ",    "FJK",   "FK",    "FDJ",   "FDJK",  "FDK",   "DJ",     // rows 19-27: a to i
-    "DJK",   "FS",    "FDS",   "FSJ",   "FSJK",  "FSK",   "FDSJ",  "FDSJK", "FDSK",   // rows 28-36: j to r
-    "DSJ",   "DSJK",  "FSL",   "FDSL",  "DJKL",  "FSJL",  "FSJKL", "FSKL",  "FDSJKL", // rows 37-45: s to z
-    "L",     "FDJKL", "FDKL",  "FDSKL", "DSJL",  "SJ",    "SJL",   "DSJKL", "SK"};     // rows 46-54
-constexpr std::array<unsigned char, kCeldas> CaracteresBraille{
-    ' ',  '!',  '"',  '%',  '&',  '\'', '(',  ')',  '/',
-    ',',  '-',  '.',  ':',  ';',  '=',  '>',  '?',  '@',
-    'a',  'b',  'c',  'd',  'e',  'f',  'g',  'h',  'i',
-    'j',  'k',  'l',  'm',  'n',  'o',  'p',  'q',  'r',
-    's',  't',  'u',  'v',  'w',  'x',  'y',  'z',  '\\',
-    '_',  0xF1, 0xFC, 0xE1, 0xE9, 0xED, 0xF3, 0xFA, '}'};  // _ ñ ü á é í ó ú }
-// clang-format on
-
-// The characters of the ten digit cells written in the lower part of the
-// cell; position k stands for the digit k.
-constexpr std::string_view DigitosInferioresTeclado = ">,;:/?!=\"}";
-
-constexpr unsigned char kAbreExclamacion = 0xA1;    // ¡
-constexpr unsigned char kAbreInterrogacion = 0xBF;  // ¿
-constexpr unsigned char kAAcento = 0xE1;            // á
-constexpr unsigned char kEAcento = 0xE9;            // é
-constexpr unsigned char kUAcento = 0xFA;            // ú
-
 // The key codes of the letters are their capitals, the space bar's is 32.
 bool EsTeclaDeAcorde(std::uint16_t key) {
-    return key < 0x80 && OrdenTeclas.find(static_cast<char>(key)) != std::string_view::npos;
+    return key < 0x80 && kTeclasDeAcorde.find(static_cast<char>(key)) != std::string_view::npos;
 }
-
-bool EsDigito(unsigned char c) { return c >= '0' && c <= '9'; }
-
-// Small letters a capital sign raises: a to z, and á to ú (ñ among them).
-bool EsMinusculaElevable(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 225 && c <= 250); }
 
 // The code of text[i]; 0 outside the text, so a missing character is no
 // digit, no letter, no line break and counts as a blank.
@@ -65,35 +33,12 @@ unsigned char CodigoEn(const std::string& texto, long long i) {
                : 0;
 }
 
-// Start of the line holding pos (just after the CR LF before it).
-int InicioDeLinea(const std::string& texto, int pos) {
-    if (pos < 2) return 0;
-    const std::size_t salto = texto.rfind("\r\n", static_cast<std::size_t>(pos - 2));
-    return salto == std::string::npos ? 0 : static_cast<int>(salto) + 2;
-}
-
-// End of the line holding pos (its CR, or the end of the text).
-int FinDeLinea(const std::string& texto, int pos) {
-    const std::size_t salto = texto.find("\r\n", static_cast<std::size_t>(pos));
-    return salto == std::string::npos ? static_cast<int>(texto.size()) : static_cast<int>(salto);
-}
-
-// Just after the nearest CR before pos, and after its LF with it, so that
-// the caret lands at a line start; 0 when there is none.
-int TrasRetornoAnterior(const std::string& texto, int pos) {
-    if (pos <= 0) return 0;
-    const std::size_t cr = texto.rfind('\r', static_cast<std::size_t>(pos - 1));
-    if (cr == std::string::npos) return 0;
-    const auto tras = static_cast<int>(cr) + 1;
-    return CodigoEn(texto, tras) == '\n' ? tras + 1 : tras;
-}
-
 // LF, VT, FF or CR: what the line scans step over.
 bool EsSalto(unsigned char c) { return c >= 10 && c <= 13; }
 
-// Where the word scans stop: a line feed before a printable character, a
-// carriage return, or a blank before a printable character.
-bool EsFinDePalabra(const std::string& texto, long long i) {
+// Where the keyboard's word moves stop: a line feed before a printable
+// character, a carriage return, or a blank before a printable character.
+bool EsParadaDePalabra(const std::string& texto, long long i) {
     const unsigned char c = CodigoEn(texto, i);
     const unsigned char siguiente = CodigoEn(texto, i + 1);
     return (c == '\n' && siguiente > 13) || c == '\r' || (c == ' ' && siguiente > 32);
@@ -176,7 +121,7 @@ void TForm1::TeclaPulsadaBraille(char key) {
     const char letra = key >= 'a' && key <= 'z' ? static_cast<char>(key - 'a' + 'A') : key;
     // A held letter repeats its character: only its first counts. Every
     // blank counts, so that a held space bar shows as two blanks in a row.
-    const bool entra = letra == ' ' || (OrdenTeclas.find(letra) != std::string_view::npos &&
+    const bool entra = letra == ' ' || (kTeclasDeAcorde.find(letra) != std::string_view::npos &&
                                         TeclasPulsadas_.find(letra) == std::string::npos);
     if (!entra) return;
 
@@ -218,72 +163,60 @@ void TForm1::TeclaArribaBraille(std::uint16_t key, ShiftState shift) {
 
 void TForm1::CompletarAcorde() {
     std::string normal;
-    for (char tecla : OrdenTeclas)
+    for (char tecla : kTeclasDeAcorde)
         if (Acorde_.find(tecla) != std::string::npos) normal += tecla;
     TeclasPulsadas_ = normal;
     Acorde_ = normal;
 
-    struct Orden {
-        std::string_view acorde;
-        void (TForm1::*accion)();
-    };
-    static constexpr std::array<Orden, 12> kOrdenes{{
-        {"SJKL", &TForm1::SignoNumero},
-        {"JL", &TForm1::SignoMayuscula},
-        {" J", &TForm1::LineaSiguiente},
-        {" F", &TForm1::LineaAnterior},
-        {" K", &TForm1::PalabraSiguiente},
-        {" D", &TForm1::PalabraAnterior},
-        {" L", &TForm1::CaracterDerecha},
-        {" S", &TForm1::CaracterIzquierda},
-        {" FD", &TForm1::BorrarAnterior},
-        {" FDS", &TForm1::InicioTexto},
-        {" JKL", &TForm1::FinTexto},
-        {" JL", &TForm1::NuevaLinea},
-    }};
-    bool hecho = false;
-    for (const Orden& orden : kOrdenes) {
-        if (orden.acorde == normal) {
-            (this->*orden.accion)();
-            hecho = true;
-            break;
-        }
-    }
-    if (!hecho) Celda(normal);
+    const auto orden = std::find_if(braille::kOrdenesDeAcorde.begin(), braille::kOrdenesDeAcorde.end(),
+                                    [&](const braille::AcordeDeOrden& o) { return o.acorde == normal; });
+    if (orden != braille::kOrdenesDeAcorde.end())
+        OrdenDeAcorde(orden->orden);
+    else
+        Celda(normal);
 
     Acorde_.clear();
     TeclasPulsadas_.clear();
 }
 
+void TForm1::OrdenDeAcorde(braille::OrdenDeAcorde orden) {
+    using enum braille::OrdenDeAcorde;
+    struct Accion {
+        braille::OrdenDeAcorde orden;
+        void (TForm1::*accion)();
+        bool negativoSinTexto;  // refused with "Negativo" on an empty text
+    };
+    static constexpr std::array<Accion, 10> kAcciones{{
+        {LineaSiguiente, &TForm1::LineaSiguiente, true},
+        {LineaAnterior, &TForm1::LineaAnterior, true},
+        {PalabraSiguiente, &TForm1::PalabraSiguiente, true},
+        {PalabraAnterior, &TForm1::PalabraAnterior, true},
+        {CaracterDerecha, &TForm1::CaracterDerecha, true},
+        {CaracterIzquierda, &TForm1::CaracterIzquierda, true},
+        {BorrarAnterior, &TForm1::BorrarAnterior, false},
+        {InicioTexto, &TForm1::InicioTexto, false},
+        {FinTexto, &TForm1::FinTexto, false},
+        {NuevaLinea, &TForm1::NuevaLinea, false},
+    }};
+    for (const Accion& a : kAcciones) {
+        if (a.orden != orden) continue;
+        if (a.negativoSinTexto && Memo1.Text().empty())
+            Sonar("Negativo");
+        else
+            (this->*a.accion)();
+        return;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Signs and cells
 
-void TForm1::SignoNumero() {
-    if (SignoPendiente_ != Signo::Numero) {
-        SignoPendiente_ = Signo::Numero;
-        return;
-    }
-    // A second number sign types "#" itself.
-    std::string texto = Memo1.Text();
-    const int caret = Memo1.SelStart();
-    texto.insert(static_cast<std::size_t>(caret), "#");
-    EscribirEnMemo(texto);
-    Memo1.SetSelStart(caret + 1);
-    Memo1.SetModified(true);
-    SignoPendiente_ = Signo::Ninguno;
-}
-
-void TForm1::SignoMayuscula() {
-    SignoPendiente_ = Signo::Mayuscula;
-    if (++CuentaMayusculas_ == 3) CuentaMayusculas_ = 0;
-}
-
 void TForm1::Celda(const std::string& acorde) {
-    std::size_t fila = 0;
-    while (fila < kCeldas && AcordesBraille[fila] != acorde) ++fila;
-    if (fila == kCeldas) return;
-    unsigned char c = CaracteresBraille[fila];
-
+    // The number sign's "#" goes at the caret of the text as it is now.
+    if (acorde == braille::kSignoNumero && SignoPendiente_ == Signo::Numero) {
+        TextoTrabajo_ = Memo1.Text();
+        PosicionInsercion_ = Memo1.SelStart() + 1;
+    }
     // The copy was taken when the chord's first key went down. If the text
     // changed while the chord was held (Backspace, Enter or Delete act
     // natively, a menu command may paste), writing the copy back would undo
@@ -292,197 +225,149 @@ void TForm1::Celda(const std::string& acorde) {
         TextoTrabajo_ = Memo1.Text();
         PosicionInsercion_ = Memo1.SelStart() + 1;
     }
-    // PosicionInsercion is 1-based: the character goes at index P - 1 (or at
-    // the end), the preceding one is at P - 2 (-1: none).
-    auto donde = [this] {
-        return std::min(static_cast<std::size_t>(PosicionInsercion_ - 1), TextoTrabajo_.size());
-    };
-    auto previo = [this] { return static_cast<long long>(PosicionInsercion_) - 2; };
+    const braille::ResultadoDeCelda r = braille::AplicarAcorde(
+        TextoTrabajo_, PosicionInsercion_, {SignoPendiente_, CuentaMayusculas_, NumeroInferior_}, acorde);
+    SignoPendiente_ = r.estado.signoPendiente;
+    CuentaMayusculas_ = r.estado.cuentaMayusculas;
+    NumeroInferior_ = r.estado.numeroInferior;
+    if (!r.edicion) return;
 
-    if (SignoPendiente_ == Signo::Mayuscula || (CuentaMayusculas_ > 1 && SignoPendiente_ != Signo::Numero)) {
-        if (EsMinusculaElevable(c)) c = static_cast<unsigned char>(c - 32);
-        SignoPendiente_ = Signo::Ninguno;
-    } else if (CuentaMayusculas_ == 1) {
-        CuentaMayusculas_ = 0;
-    }
-
-    if (SignoPendiente_ == Signo::Numero) {
-        const std::size_t inferior = DigitosInferioresTeclado.find(static_cast<char>(c));
-        if (c >= 'a' && c <= 'j') {
-            c = c == 'j' ? '0' : static_cast<unsigned char>('1' + (c - 'a'));
-            if (CodigoEn(TextoTrabajo_, previo()) == kAbreExclamacion)
-                TextoTrabajo_[static_cast<std::size_t>(previo())] = '+';
-            if (NumeroInferior_) {
-                // A number begun with lower digits goes on with upper ones as a fraction.
-                NumeroInferior_ = false;
-                TextoTrabajo_.insert(donde(), "/");
-                ++PosicionInsercion_;
-            }
-        } else if (inferior != std::string_view::npos) {
-            if (TextoTrabajo_.empty() || !EsDigito(CodigoEn(TextoTrabajo_, previo()))) NumeroInferior_ = true;
-            if (NumeroInferior_) c = static_cast<unsigned char>('0' + inferior);
-        } else if (PosicionInsercion_ > 1 && !EsDigito(CodigoEn(TextoTrabajo_, previo())) && c != ',' &&
-                   c != '.') {
-            NumeroInferior_ = false;
-            SignoPendiente_ = Signo::Ninguno;
-        }
-    }
-
-    // Context rules on the character before the insertion point.
-    const long long i = previo();
-    const unsigned char antes = CodigoEn(TextoTrabajo_, i);
-    if (c == '!') {
-        if (EsDigito(antes) || (antes == ')' && EsDigito(CodigoEn(TextoTrabajo_, i - 1))))
-            c = '+';
-        else if (antes <= 32)  // a blank, a line break, or the start of the text
-            c = kAbreExclamacion;
-    }
-    if (c == '?' && antes <= 32) c = kAbreInterrogacion;
-    if (c == kUAcento && antes == kAAcento) {
-        TextoTrabajo_[static_cast<std::size_t>(i)] = '[';
-        c = ']';
-    }
-    if (c == '"' && EsDigito(antes)) c = '*';
-    if (c == kEAcento && EsDigito(antes)) c = '$';
-    if (c == '>' && antes == '"') TextoTrabajo_[static_cast<std::size_t>(i)] = '<';
-    if (c == '}' && antes == '}') TextoTrabajo_[static_cast<std::size_t>(i)] = '{';
-
-    TextoTrabajo_.insert(donde(), 1, static_cast<char>(c));
-
-    // Digits, the period and the comma keep a number going.
-    if (SignoPendiente_ == Signo::Numero && !EsDigito(c) && c != '.' && c != ',')
-        SignoPendiente_ = Signo::Ninguno;
-
-    ++ColumnaActual_;
+    const braille::EdicionDeCelda& e = *r.edicion;
+    TextoTrabajo_.replace(e.inicio, e.borrados, e.insertados);
+    // The caret goes after the edit; PosicionInsercion then names the
+    // inserted character (1-based), as the next cell of the chord expects.
+    PosicionInsercion_ = static_cast<int>(e.inicio + e.insertados.size());
     EscribirEnMemo(TextoTrabajo_);
     Memo1.SetSelStart(PosicionInsercion_);
+    if (!r.caracter) {  // the "#" of a second number sign: no sound, no column
+        Memo1.SetModified(true);
+        return;
+    }
+    ++ColumnaActual_;
     if (!Memo1.Modified()) Memo1.SetModified(true);
-    Caracter_ = static_cast<char>(c);
+    Caracter_ = *r.caracter;
     Sonar("Let_s");
 }
 
 // ---------------------------------------------------------------------------
 // Caret keys, bell and Enter
 
-// The line index of a caret: the smallest n whose first n lines, each with
-// its two-character break, reach the caret. The lines are the text's own
-// (split at CR LF, as the document reads), not the wrapped screen lines:
-// counted in the cached text this costs a memchr-speed scan, where asking
-// the control line by line costs seconds on a long document.
-int TForm1::CalcularLinea(int caret) const {
-    const std::string& texto = Memo1.Text();
-    const std::size_t fin = std::min(static_cast<std::size_t>(std::max(caret, 0)), texto.size());
-    int saltos = 0;
-    std::size_t inicioDeLinea = 0;
-    for (std::size_t i = texto.find("\r\n"); i != std::string::npos && i + 2 <= fin;
-         i = texto.find("\r\n", i + 2)) {
-        ++saltos;
-        inicioDeLinea = i + 2;
-    }
-    // At a line's very start the caret counts as that line, inside or at its
-    // end as the line after it.
-    if (caret <= 0) return 0;
-    return static_cast<std::size_t>(caret) == inicioDeLinea ? saltos : saltos + 1;
-}
-
-// Lines of the text as CalcularLinea counts them.
-int TForm1::NumeroDeLineas() const {
-    const std::string& texto = Memo1.Text();
-    int lineas = 1;
-    for (std::size_t i = texto.find("\r\n"); i != std::string::npos; i = texto.find("\r\n", i + 2)) ++lineas;
-    return lineas;
-}
+// The lines are the text's own (split at CR LF, as the document reads), not
+// the wrapped screen lines: counted in the cached text this costs a
+// memchr-speed scan, where asking the control line by line costs seconds on
+// a long document.
+int TForm1::CalcularLinea(int caret) const { return LineaDeCaret(Memo1.Text(), caret); }
 
 void TForm1::TeclaAbajoBraille(std::uint16_t key, ShiftState shift) {
+    // The caret keys of braille mode: when each is refused before anything
+    // else, whether it ends a pending sign, whether a modifier makes it do
+    // nothing here, whether it is refused on an empty text, and the handler
+    // with its sounds and column rule.
+    enum class Rechazo { Nunca, AlInicio, AlFinal, SinTexto };
+    struct TeclaDeCaret {
+        std::uint16_t tecla;
+        Rechazo rechazo;          // "Negativo" before the caret's line is counted
+        bool borraSigno;          // the key ends a pending sign
+        bool nadaConModificador;  // with Shift, Ctrl or Alt the key does nothing here
+        bool negativoSinTexto;    // "Negativo" on an empty text, after the sign is gone
+        void (TForm1::*accion)(const std::string& texto, int caret);
+    };
+    // clang-format off
+    static constexpr std::array<TeclaDeCaret, 8> kTeclasDeCaret{{
+        // key       refused before     sign   mod    empty  sounds and column
+        {vk::Delete, Rechazo::Nunca,    true,  false, false, &TForm1::TeclaSuprimir},
+        {vk::Back,   Rechazo::Nunca,    true,  false, false, &TForm1::TeclaRetroceso},
+        {vk::Home,   Rechazo::Nunca,    true,  true,  true,  &TForm1::TeclaInicio},
+        {vk::End,    Rechazo::Nunca,    true,  true,  true,  &TForm1::TeclaFin},
+        {vk::Right,  Rechazo::AlFinal,  false, true,  false, &TForm1::TeclaDerecha},
+        {vk::Left,   Rechazo::AlInicio, false, true,  false, &TForm1::TeclaIzquierda},
+        {vk::Up,     Rechazo::SinTexto, false, false, false, nullptr},
+        {vk::Down,   Rechazo::SinTexto, false, false, false, nullptr},
+    }};
+    // clang-format on
+
     const std::string& texto = Memo1.Text();
     const int p = Memo1.SelStart();
-    const int largo = Memo1.TextLength();
-    const bool conModificador = shift != shift::None;
+    const auto fila = std::find_if(kTeclasDeCaret.begin(), kTeclasDeCaret.end(),
+                                   [key](const TeclaDeCaret& t) { return t.tecla == key; });
+    const TeclaDeCaret* tecla = fila == kTeclasDeCaret.end() ? nullptr : &*fila;
 
-    if ((key == vk::Left && p == 0) || (key == vk::Right && p >= largo) ||
-        ((key == vk::Up || key == vk::Down) && texto.empty())) {
+    if (tecla) {
+        const bool rechazada = (tecla->rechazo == Rechazo::AlInicio && p == 0) ||
+                               (tecla->rechazo == Rechazo::AlFinal && p >= Memo1.TextLength()) ||
+                               (tecla->rechazo == Rechazo::SinTexto && texto.empty());
+        if (rechazada) {
+            Sonar("Negativo");
+            return;
+        }
+    }
+    LineaActual_ = CalcularLinea(p);
+    if (!tecla) return;
+
+    if (tecla->borraSigno) SignoPendiente_ = Signo::Ninguno;
+    if (tecla->nadaConModificador && shift != shift::None) return;
+    if (tecla->negativoSinTexto && texto.empty()) {
         Sonar("Negativo");
         return;
     }
-    LineaActual_ = CalcularLinea(p);
+    if (tecla->accion) (this->*tecla->accion)(texto, p);
+}
 
-    switch (key) {
-        case vk::Delete:
-            SignoPendiente_ = Signo::Ninguno;
-            if (p >= largo) {
-                Sonar("Negativo");
-            } else {
-                Sonar("Curder_p", SoundMode::Sync);
-                Sonar("Curder_s");
-            }
-            Memo1.SetReadOnly(false);  // the area deletes the character itself
-            if (ColumnaActual_ > 0) --ColumnaActual_;
-            break;
-        case vk::Back:
-            SignoPendiente_ = Signo::Ninguno;
-            if (ColumnaActual_ > 1) --ColumnaActual_;
-            if (p > 0) {
-                Sonar("Curder_p", SoundMode::Sync);
-                Sonar("CurDer_s");
-            }
-            // Its character event makes the area writable again.
-            Memo1.SetReadOnly(true);
-            break;
-        case vk::Home:
-            SignoPendiente_ = Signo::Ninguno;
-            if (conModificador) break;
-            if (texto.empty()) {
-                Sonar("Negativo");
-                break;
-            }
-            ColumnaActual_ = 0;
-            if (p == 0 || CodigoEn(texto, p - 1) == '\n')
-                Sonar("Negativo");  // already at the start of the line
-            else
-                Sonar("Pb_Carr1");
-            break;
-        case vk::End:
-            SignoPendiente_ = Signo::Ninguno;
-            if (conModificador) break;
-            if (texto.empty()) {
-                Sonar("Negativo");
-                break;
-            }
-            ColumnaActual_ = FinDeLinea(texto, p) - InicioDeLinea(texto, p) + 1;
-            if (p >= largo || CodigoEn(texto, p) == '\r')
-                Sonar("Negativo");  // already at the end of the line
-            else
-                Sonar("Pb_Carr2");
-            break;
-        case vk::Right:
-            if (conModificador) break;
-            if (CodigoEn(texto, p) == '\r') {
-                // Crossing the line break: to the start of the next line.
-                Sonar(CodigoEn(texto, p - 2) == '\r' ? "Camblin" : "Pb_Carr1");
-                ColumnaActual_ = 1;
-            } else {
-                Sonar("Curder_p", SoundMode::Sync);
-                Sonar("Curder_s");
-                ++ColumnaActual_;
-            }
-            break;
-        case vk::Left:
-            if (conModificador) break;
-            if (CodigoEn(texto, p - 2) == '\r') {
-                // Crossing the line break: to the end of the previous line.
-                if (CodigoEn(texto, p - 3) > 13) {
-                    Sonar("Pb_carr2");
-                    ColumnaActual_ = (p - 2) - InicioDeLinea(texto, p - 2) + 1;
-                } else {
-                    Sonar("Camblin");
-                }
-            } else {
-                Sonar("Curizq_p", SoundMode::Sync);
-                Sonar("Curizq_s");
-                --ColumnaActual_;
-            }
-            break;
-        default: break;
+void TForm1::TeclaSuprimir(const std::string& texto, int p) {
+    if (p >= static_cast<int>(texto.size()))
+        Sonar("Negativo");
+    else
+        SonarPar("Curder_p", "Curder_s");
+    Memo1.SetReadOnly(false);  // the area deletes the character itself
+    if (ColumnaActual_ > 0) --ColumnaActual_;
+}
+
+void TForm1::TeclaRetroceso(const std::string&, int p) {
+    if (ColumnaActual_ > 1) --ColumnaActual_;
+    if (p > 0) SonarPar("Curder_p", "CurDer_s");
+    // Its character event makes the area writable again.
+    Memo1.SetReadOnly(true);
+}
+
+void TForm1::TeclaInicio(const std::string& texto, int p) {
+    ColumnaActual_ = 0;
+    if (p == 0 || CodigoEn(texto, p - 1) == '\n')
+        Sonar("Negativo");  // already at the start of the line
+    else
+        Sonar("Pb_Carr1");
+}
+
+void TForm1::TeclaFin(const std::string& texto, int p) {
+    ColumnaActual_ = FinDeLinea(texto, p) - InicioDeLinea(texto, p) + 1;
+    if (p >= static_cast<int>(texto.size()) || CodigoEn(texto, p) == '\r')
+        Sonar("Negativo");  // already at the end of the line
+    else
+        Sonar("Pb_Carr2");
+}
+
+void TForm1::TeclaDerecha(const std::string& texto, int p) {
+    if (CodigoEn(texto, p) == '\r') {
+        // Crossing the line break: to the start of the next line.
+        Sonar(CodigoEn(texto, p - 2) == '\r' ? "Camblin" : "Pb_Carr1");
+        ColumnaActual_ = 1;
+    } else {
+        SonarPar("Curder_p", "Curder_s");
+        ++ColumnaActual_;
+    }
+}
+
+void TForm1::TeclaIzquierda(const std::string& texto, int p) {
+    if (CodigoEn(texto, p - 2) == '\r') {
+        // Crossing the line break: to the end of the previous line.
+        if (CodigoEn(texto, p - 3) > 13) {
+            Sonar("Pb_carr2");
+            ColumnaActual_ = (p - 2) - InicioDeLinea(texto, p - 2) + 1;
+        } else {
+            Sonar("Camblin");
+        }
+    } else {
+        SonarPar("Curizq_p", "Curizq_s");
+        --ColumnaActual_;
     }
 }
 
@@ -497,7 +382,7 @@ bool TForm1::FlechaArriba(std::uint16_t key, ShiftState shift) {
     if (n != LineaActual_) {
         Sonar("Camblin");
     } else if (CodigoEn(Memo1.Text(), p - 1) == '\n' && CodigoEn(Memo1.Text(), p - 2) == '\r' &&
-               n < NumeroDeLineas() - 1) {
+               n < NumeroDeLineas(Memo1.Text()) - 1) {
         Sonar("Camblin");
         ColumnaActual_ = 1;
     } else {
@@ -524,8 +409,7 @@ void TForm1::SonidoEnter() {
     const std::string& texto = Memo1.Text();
     const int p = Memo1.SelStart();
     if (!texto.empty() && CodigoEn(texto, p - 1) == '\n' && CodigoEn(texto, p - 3) != '\n') {
-        Sonar("Ent_s", SoundMode::Sync);
-        Sonar("Pb_carr1");
+        SonarPar("Ent_s", "Pb_carr1");
     } else {
         Sonar("Ent_s");
     }
@@ -537,10 +421,6 @@ void TForm1::SonidoEnter() {
 // To the start of the next line that is not empty, or to the end of the text.
 void TForm1::LineaSiguiente() {
     const std::string& texto = Memo1.Text();
-    if (texto.empty()) {
-        Sonar("Negativo");
-        return;
-    }
     const int p = Memo1.SelStart();
     if (p >= Memo1.TextLength()) return;
     std::size_t i = texto.find('\r', static_cast<std::size_t>(p));
@@ -552,10 +432,6 @@ void TForm1::LineaSiguiente() {
 // To the start of the previous line that is not empty, or to the start of the text.
 void TForm1::LineaAnterior() {
     const std::string& texto = Memo1.Text();
-    if (texto.empty()) {
-        Sonar("Negativo");
-        return;
-    }
     int q = TrasRetornoAnterior(texto, Memo1.SelStart());  // start of the caret's line
     while (q > 0 && EsSalto(CodigoEn(texto, q - 1))) --q;  // back over the breaks before it
     Memo1.SetSelStart(TrasRetornoAnterior(texto, q));
@@ -565,13 +441,9 @@ void TForm1::LineaAnterior() {
 // line break (the caret stops at the line end first).
 void TForm1::PalabraSiguiente() {
     const std::string& texto = Memo1.Text();
-    if (texto.empty()) {
-        Sonar("Negativo");
-        return;
-    }
     const auto largo = static_cast<long long>(texto.size());
     long long i = Memo1.SelStart();
-    while (i < largo && !EsFinDePalabra(texto, i)) ++i;
+    while (i < largo && !EsParadaDePalabra(texto, i)) ++i;
     const int destino = static_cast<int>(i < largo ? i + 1 : largo);
     Memo1.SetSelStart(destino);
     if (CodigoEn(texto, destino - 1) == '\r') SonarSiempre("Bajo");  // stopped at a line end
@@ -579,14 +451,10 @@ void TForm1::PalabraSiguiente() {
 
 void TForm1::PalabraAnterior() {
     const std::string& texto = Memo1.Text();
-    if (texto.empty()) {
-        Sonar("Negativo");
-        return;
-    }
     // From two places back, so that the blank before the caret's own word
     // does not stop the scan.
     long long i = static_cast<long long>(Memo1.SelStart()) - 2;
-    while (i >= 0 && !EsFinDePalabra(texto, i)) --i;
+    while (i >= 0 && !EsParadaDePalabra(texto, i)) --i;
     const int destino = static_cast<int>(i + 1);
     Memo1.SetSelStart(destino);
     if (CodigoEn(texto, destino - 1) == '\r') SonarSiempre("Bajo");
@@ -594,10 +462,6 @@ void TForm1::PalabraAnterior() {
 
 void TForm1::CaracterDerecha() {
     const std::string& texto = Memo1.Text();
-    if (texto.empty()) {
-        Sonar("Negativo");
-        return;
-    }
     int p = Memo1.SelStart();
     if (CodigoEn(texto, p) == '\r') {
         SonarSiempre("Bajo");
@@ -610,10 +474,6 @@ void TForm1::CaracterDerecha() {
 
 void TForm1::CaracterIzquierda() {
     const std::string& texto = Memo1.Text();
-    if (texto.empty()) {
-        Sonar("Negativo");
-        return;
-    }
     const int p = Memo1.SelStart();
     if (CodigoEn(texto, p - 1) == '\n') {
         SonarSiempre("Bajo");

@@ -13,7 +13,7 @@ void TForm1::PortaThielLPTClick() { ImprimirBraille("LPT"); }
 // The job is built in a text of its own: the chord keyboard's working copy
 // stays as it is, so a chord held meanwhile still writes its own letter.
 void TForm1::ImprimirBraille(const std::string& prefijo) {
-    PortaThiel(prefijo, TextoABraille(TextoDelTrabajo(Memo1.Text())));
+    PortaThiel(prefijo, braille::TextoABraille(braille::TextoDelTrabajo(Memo1.Text())));
 }
 
 // Tries the ports of the kind from 10 down to 1 and sends the job to the
@@ -27,7 +27,7 @@ void TForm1::PortaThiel(const std::string& prefijo, const std::string& texto) {
         if (!puerto) continue;
         if (!ImpresoraConfigurada_) {
             if (serie) ConfigurarLineaSerie(*puerto);
-            if (puerto->Write(InicioThiel) != InicioThiel.size()) {
+            if (puerto->Write(braille::InicioThiel) != braille::InicioThiel.size()) {
                 Informar("Imposible configurar Impresora.");
             } else if (serie) {
                 ImpresoraConfigurada_ = true;

@@ -1,7 +1,7 @@
 // Sending the document to the default e-mail program.
 #include "app/main_window.h"
 #include "core/mailto.h"
-#include "core/text_lines.h"
+#include "core/lines.h"
 
 namespace celdana {
 

@@ -116,6 +116,11 @@ void TForm1::Sonar(const char* name, SoundMode mode) {
     if (SonidoActivado()) p_.sounds.Play(name, mode);
 }
 
+void TForm1::SonarPar(const char* sincrono, const char* asincrono) {
+    Sonar(sincrono, SoundMode::Sync);
+    Sonar(asincrono);
+}
+
 void TForm1::SonarSiempre(const char* name, SoundMode mode) { p_.sounds.Play(name, mode); }
 
 }  // namespace celdana

@@ -15,6 +15,8 @@
 #include "app/ports/text_area.h"
 #include "app/ports/timer.h"
 #include "app/ports/window.h"
+#include "core/braille/cell_rules.h"
+#include "core/braille/keyboard_cells.h"
 
 namespace celdana {
 
@@ -36,9 +38,6 @@ struct MainWindowPorts {
     Shell& shell;
     DevicePorts& devices;
 };
-
-// The sign typed last and not yet used up by a braille cell.
-enum class Signo { Ninguno, Numero, Mayuscula };
 
 // The main window: the document, the braille keyboard and every menu command.
 class TForm1 {
@@ -120,6 +119,8 @@ private:
     bool SonidoActivado();
     bool BrailleActivado();
     void Sonar(const char* name, SoundMode mode = SoundMode::Async);
+    // A pair: the first sound synchronously, then the second asynchronously.
+    void SonarPar(const char* sincrono, const char* asincrono);
     void SonarSiempre(const char* name, SoundMode mode = SoundMode::Async);
 
     // Braille keyboard.
@@ -128,11 +129,16 @@ private:
     void TeclaArribaBraille(std::uint16_t key, ShiftState shift);
     bool FlechaArriba(std::uint16_t key, ShiftState shift);  // true when the key-up ends there
     void CompletarAcorde();
-    void SignoNumero();
-    void SignoMayuscula();
-    void Celda(const std::string& acorde);
+    void OrdenDeAcorde(braille::OrdenDeAcorde orden);
+    void Celda(const std::string& acorde);  // a sign or a cell
     int CalcularLinea(int caret) const;
-    int NumeroDeLineas() const;
+    // Caret keys going down: sounds and column.
+    void TeclaSuprimir(const std::string& texto, int caret);
+    void TeclaRetroceso(const std::string& texto, int caret);
+    void TeclaInicio(const std::string& texto, int caret);
+    void TeclaFin(const std::string& texto, int caret);
+    void TeclaDerecha(const std::string& texto, int caret);
+    void TeclaIzquierda(const std::string& texto, int caret);
     void TimbreCarro(std::uint16_t key);
     void EnterBraille();
     void SonidoEnter();

@@ -52,16 +52,17 @@ struct Shortcut {
     bool shift = false;
 };
 
+// One row of the menu table; rows name the fields they set (designated
+// initialisers) and leave the others at these defaults.
 struct MenuEntry {
-    MenuId id;
-    MenuId parent;  // NoMenu for the menu bar's own popups
-    const char* component;
-    const char* caption;  // Windows-1252
-    Shortcut shortcut;
-    void (TForm1::*handler)();  // nullptr for popups and items without one
-    bool autoCheck;             // checks and unchecks itself before its handler runs
-    bool startsChecked;
-    bool startsEnabled;
+    MenuId id = NoMenu;
+    MenuId parent = NoMenu;    // NoMenu for the menu bar's own popups
+    const char* caption = "";  // Windows-1252
+    Shortcut shortcut{};
+    void (TForm1::*handler)() = nullptr;  // nullptr for popups and items without one
+    bool autoCheck = false;               // checks and unchecks itself before its handler runs
+    bool startsChecked = false;
+    bool startsEnabled = true;
 };
 
 // The main window's menu tree, parents before children, in display order.

@@ -13,7 +13,8 @@ struct SoundResource {
     int toneHz;  // pure tone of this pitch; 0 for a mechanical sound
 };
 
-// Every sound the program carries. The resource generator reads this table.
+// Every sound the program carries, as listed in sound_catalogue.tsv (which
+// the resource generator reads too).
 std::span<const SoundResource> SoundCatalogue();
 
 // The catalogue entry whose name matches, ignoring case; nullptr if none.

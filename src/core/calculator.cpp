@@ -6,7 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/text_helpers.h"
+#include "core/brackets.h"
+#include "core/character_classes.h"
+#include "core/decimal_numbers.h"
+#include "core/words_and_numbers.h"
 
 namespace celdana {
 namespace {

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "core/text_helpers.h"
+#include "core/character_classes.h"
 
 namespace celdana {
 namespace {

@@ -1,6 +1,10 @@
 #include "win32/edit_text_area.h"
 
+#include <commctrl.h>
+
+#include "win32/check.h"
 #include "win32/encoding.h"
+#include "win32/word_break.h"
 
 namespace celdana::win32 {
 
@@ -12,57 +16,23 @@ ShiftState CurrentShiftState() {
     return state;
 }
 
-namespace {
-
-bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
-
-// Words end at blanks, as the EDIT's own rule has them. Installing our own
-// procedure matters for speed: Wine's built-in one analyses the whole text
-// again after every edit of a wrapping line (tens of milliseconds a
-// keystroke on a long document), where this looks only at the line wrapped.
-int CALLBACK BlankWordBreak(LPWSTR text, int index, int count, int action) {
-    switch (action) {
-        case WB_ISDELIMITER:
-            return index < count && IsBlank(text[index]);
-        case WB_LEFT: {
-            int i = index > 0 ? index - 1 : 0;
-            while (i > 0 && !IsBlank(text[i - 1])) --i;
-            return i;
-        }
-        case WB_RIGHT: {
-            int i = index;
-            while (i < count && !IsBlank(text[i])) ++i;
-            while (i < count && IsBlank(text[i])) ++i;
-            return i;
-        }
-        default:
-            return 0;
-    }
-}
-
-}  // namespace
-
 EditTextArea::EditTextArea(HWND edit) : edit_(edit) {
     // Documents of any size: lift the control's default limit.
     SendMessageW(edit_, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
     SendMessageW(edit_, EM_SETWORDBREAKPROC, 0, reinterpret_cast<LPARAM>(&BlankWordBreak));
     ApplyFont();
-    SetWindowLongPtrW(edit_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    original_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(edit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&EditTextArea::SubclassProc)));
+    Check(
+        SetWindowSubclass(edit_, &EditTextArea::SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this)),
+        "SetWindowSubclass");
 }
 
 EditTextArea::~EditTextArea() {
-    if (IsWindow(edit_)) {
-        SetWindowLongPtrW(edit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
-        SetWindowLongPtrW(edit_, GWLP_USERDATA, 0);
-    }
+    if (IsWindow(edit_)) RemoveWindowSubclass(edit_, &EditTextArea::SubclassProc, kSubclassId);
     if (font_) DeleteObject(font_);
 }
 
-LRESULT CALLBACK EditTextArea::SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    auto* self = reinterpret_cast<EditTextArea*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    return self->HandleMessage(msg, wp, lp);
+LRESULT CALLBACK EditTextArea::SubclassProc(HWND, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR self) {
+    return reinterpret_cast<EditTextArea*>(self)->HandleMessage(msg, wp, lp);
 }
 
 namespace {
@@ -157,7 +127,7 @@ LRESULT EditTextArea::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
 
     // A typed character cannot change a read-only control.
     const bool keepsText = LeavesTextAlone(msg, wp) || (msg == WM_CHAR && ReadOnly());
-    const LRESULT result = CallWindowProcW(original_, edit_, msg, wp, lp);
+    const LRESULT result = DefSubclassProc(edit_, msg, wp, lp);
     if (!keepsText && !ownEdit_) cacheValid_ = false;
     return result;
 }

@@ -13,8 +13,8 @@ namespace celdana::win32 {
 // The held modifiers, as the key handlers see them.
 ShiftState CurrentShiftState();
 
-// TextArea over a multi-line Unicode EDIT control, which it subclasses to
-// deliver key events. The text is cached as Windows-1252 so that handlers
+// TextArea over a multi-line Unicode EDIT control, which it subclasses
+// (SetWindowSubclass) to deliver key events. The text is cached as Windows-1252 so that handlers
 // reading it on every key cost no conversion; any message that may edit the
 // text behind our back drops the cache.
 class EditTextArea : public TextArea {
@@ -56,13 +56,14 @@ public:
     void SelectAll() override;
 
 private:
-    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    static constexpr UINT_PTR kSubclassId = 1;
+    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id,
+                                         DWORD_PTR self);
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
     void Selection(DWORD& start, DWORD& end) const;
     void ApplyFont();
 
     HWND edit_;
-    WNDPROC original_ = nullptr;
     KeyHandlers keys_;
     HFONT font_ = nullptr;
     std::string fontName_ = "Courier New";

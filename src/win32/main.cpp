@@ -10,13 +10,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     try {
         celdana::win32::MainForm form(instance);
         form.Show(showCommand);
-        MSG msg;
-        while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-            if (TranslateAcceleratorW(form.Handle(), form.Accelerators(), &msg)) continue;
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        return static_cast<int>(msg.wParam);
+        return celdana::win32::RunMessageLoop(form);
     } catch (const std::exception& error) {
         MessageBoxW(nullptr, celdana::win32::ToWide(error.what()).c_str(), L"Celdana", MB_OK | MB_ICONSTOP);
         return 1;

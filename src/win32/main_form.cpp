@@ -8,6 +8,8 @@
 
 #include "app/main_window.h"
 #include "app/menu_table.h"
+#include "win32/check.h"
+#include "win32/control_ids.h"
 #include "win32/device_ports.h"
 #include "win32/edit_text_area.h"
 #include "win32/encoding.h"
@@ -25,8 +27,9 @@ constexpr UINT_PTR kTimerId = 1;
 HWND CreateEdit(HWND parent, HINSTANCE instance, int id, bool visible) {
     DWORD style = WS_CHILD | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL | ES_WANTRETURN;
     if (visible) style |= WS_VISIBLE;
-    return CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", style, 5, 5, 590, 400, parent,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+    return Check(CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", style, 5, 5, 590, 400, parent,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr),
+                 "CreateWindowExW EDIT");
 }
 
 }  // namespace
@@ -38,9 +41,27 @@ void RegisterMainFormClass(HINSTANCE instance) {
     wc.hInstance = instance;
     wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = MainForm::kClassName;
+    wc.lpszClassName = kMainWindowClass;
     wc.hIcon = LoadIconW(instance, L"MAINICON");
-    RegisterClassExW(&wc);  // a second registration fails harmlessly
+    // A second registration in the same process (tests) fails harmlessly.
+    if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+        ThrowLastError("RegisterClassExW");
+}
+
+int RunMessageLoop(const MainForm& form) {
+    MSG msg;
+    for (;;) {
+        const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+        if (got == 0) return static_cast<int>(msg.wParam);  // WM_QUIT
+        if (got == -1) {
+            const std::string trace = "Celdana: GetMessageW failed, error " + std::to_string(GetLastError());
+            OutputDebugStringA(trace.c_str());
+            continue;
+        }
+        if (TranslateAcceleratorW(form.Handle(), form.Accelerators(), &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
 }
 
 MainForm::MainForm(HINSTANCE instance) : instance_(instance) {}
@@ -68,9 +89,9 @@ void MainForm::Show(int showCommand) {
     RegisterMainFormClass(instance_);
     const int x = (GetSystemMetrics(SM_CXSCREEN) - kWidth) / 2;
     const int y = (GetSystemMetrics(SM_CYSCREEN) - kHeight) / 2;
-    hwnd_ = CreateWindowExW(0, kClassName, L"Celdana", WS_OVERLAPPEDWINDOW, x, y, kWidth, kHeight, nullptr,
-                            nullptr, instance_, this);
-    if (!hwnd_) throw std::runtime_error(SystemErrorMessage(GetLastError()));
+    hwnd_ = Check(CreateWindowExW(0, kMainWindowClass, L"Celdana", WS_OVERLAPPEDWINDOW, x, y, kWidth, kHeight,
+                                  nullptr, nullptr, instance_, this),
+                  "CreateWindowExW TForm1");
     CreateControls();
     BuildMenu();
 
@@ -102,21 +123,23 @@ void MainForm::Show(int showCommand) {
 }
 
 void MainForm::CreateControls() {
-    memo1_ = std::make_unique<EditTextArea>(CreateEdit(hwnd_, instance_, 1001, true));
-    HWND help = CreateEdit(hwnd_, instance_, 1002, false);
+    memo1_ = std::make_unique<EditTextArea>(CreateEdit(hwnd_, instance_, kDocumentEditId, true));
+    HWND help = CreateEdit(hwnd_, instance_, kHelpEditId, false);
     memo2_ = std::make_unique<EditTextArea>(help);
     memo2_->SetReadOnly(true);
     memo2_->SetEnabled(false);
 
     // EditorRTF: a hidden rich-text control, wrapping words, that turns RTF
     // documents into plain text.
-    if (!richEditLibrary_) richEditLibrary_ = LoadLibraryW(L"Msftedit.dll");
-    editorRtf_ = CreateWindowExW(0, L"RICHEDIT50W", L"", WS_CHILD | ES_MULTILINE, 5, 5, 590, 400, hwnd_,
-                                 nullptr, instance_, nullptr);
+    if (!richEditLibrary_)
+        richEditLibrary_ = Check(LoadLibraryW(L"Msftedit.dll"), "LoadLibraryW Msftedit.dll");
+    editorRtf_ = Check(CreateWindowExW(0, L"RICHEDIT50W", L"", WS_CHILD | ES_MULTILINE, 5, 5, 590, 400, hwnd_,
+                                       nullptr, instance_, nullptr),
+                       "CreateWindowExW RICHEDIT50W");
 }
 
 void MainForm::BuildMenu() {
-    menuBar_ = CreateMenu();
+    menuBar_ = Check(CreateMenu(), "CreateMenu");
     std::map<int, HMENU> popups;
     std::map<int, std::string> shortcuts;
     std::vector<ACCEL> accels;
@@ -129,20 +152,21 @@ void MainForm::BuildMenu() {
         if (!keys.empty()) text += "\t" + keys;
         const std::wstring wide = ToWide(text);
         if (isPopup) {
-            HMENU popup = CreatePopupMenu();
+            HMENU popup = Check(CreatePopupMenu(), "CreatePopupMenu");
             popups[entry.id] = popup;
-            AppendMenuW(parent, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup), wide.c_str());
+            Check(AppendMenuW(parent, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup), wide.c_str()),
+                  "AppendMenuW");
             // Popups are addressed by id too, so that their state can be set.
             MENUITEMINFOW info{};
             info.cbSize = sizeof info;
             info.fMask = MIIM_ID;
             info.wID = static_cast<UINT>(entry.id);
-            SetMenuItemInfoW(parent, GetMenuItemCount(parent) - 1, TRUE, &info);
+            Check(SetMenuItemInfoW(parent, GetMenuItemCount(parent) - 1, TRUE, &info), "SetMenuItemInfoW");
         } else {
             UINT flags = MF_STRING;
             if (entry.startsChecked) flags |= MF_CHECKED;
             if (!entry.startsEnabled) flags |= MF_GRAYED;
-            AppendMenuW(parent, flags, static_cast<UINT_PTR>(entry.id), wide.c_str());
+            Check(AppendMenuW(parent, flags, static_cast<UINT_PTR>(entry.id), wide.c_str()), "AppendMenuW");
         }
         shortcuts[entry.id] = keys;
         if (entry.shortcut.key != 0) {
@@ -152,8 +176,9 @@ void MainForm::BuildMenu() {
             accels.push_back(ACCEL{virt, entry.shortcut.key, static_cast<WORD>(entry.id)});
         }
     }
-    SetMenu(hwnd_, menuBar_);
-    accelerators_ = CreateAcceleratorTableW(accels.data(), static_cast<int>(accels.size()));
+    Check(SetMenu(hwnd_, menuBar_), "SetMenu");
+    accelerators_ = Check(CreateAcceleratorTableW(accels.data(), static_cast<int>(accels.size())),
+                          "CreateAcceleratorTableW");
     menu_ = std::make_unique<WinMenu>(menuBar_, std::move(shortcuts));
 }
 
@@ -169,49 +194,61 @@ LRESULT CALLBACK MainForm::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 
 LRESULT MainForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
-        case WM_COMMAND:
-            // Menu items and accelerators; notifications of the EDITs pass by.
-            if (lp == 0) {
-                Guarded([&] { form_->MenuCommand(LOWORD(wp)); });
-                return 0;
-            }
-            break;
-        case WM_TIMER:
-            if (wp == timer_->Id()) {
-                Guarded([&] { timer_->Fire(); });
-                return 0;
-            }
-            break;
+        case WM_COMMAND: return OnCommand(wp, lp);
+        case WM_TIMER: return OnTimer(wp);
         case WM_CTLCOLORSTATIC:
-            // A read-only EDIT asks for the static colours and would turn
-            // grey; the document keeps its usual colours in braille mode.
-            if (reinterpret_cast<HWND>(lp) == memo1_->Handle() ||
-                reinterpret_cast<HWND>(lp) == memo2_->Handle()) {
-                HDC dc = reinterpret_cast<HDC>(wp);
-                SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-                SetBkColor(dc, GetSysColor(COLOR_WINDOW));
-                return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
-            }
-            break;
-        case WM_SETFOCUS:
-            if (memo1_->Visible())
-                memo1_->SetFocus();
-            else
-                memo2_->SetFocus();
-            return 0;
-        case WM_CLOSE: {
-            bool canClose = false;
-            Guarded([&] { canClose = form_->FormCloseQuery(); });
-            if (canClose) DestroyWindow(hwnd_);
-            return 0;
-        }
-        case WM_DESTROY:
-            timer_->Stop();
-            PostQuitMessage(0);
-            return 0;
-        default: break;
+            return OnCtlColorStatic(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp));
+        case WM_SETFOCUS: return OnSetFocus();
+        case WM_CLOSE: return OnClose();
+        case WM_DESTROY: return OnDestroy();
+        default: return DefWindowProcW(hwnd_, msg, wp, lp);
     }
-    return DefWindowProcW(hwnd_, msg, wp, lp);
+}
+
+// Menu items and accelerators; notifications of the controls pass by.
+LRESULT MainForm::OnCommand(WPARAM wp, LPARAM lp) {
+    if (lp != 0) return DefWindowProcW(hwnd_, WM_COMMAND, wp, lp);
+    Guarded([&] { form_->MenuCommand(LOWORD(wp)); });
+    return 0;
+}
+
+LRESULT MainForm::OnTimer(WPARAM id) {
+    if (id != timer_->Id()) return DefWindowProcW(hwnd_, WM_TIMER, id, 0);
+    Guarded([&] { timer_->Fire(); });
+    return 0;
+}
+
+// A read-only EDIT asks for the static colours and would turn grey; the
+// document keeps its usual colours in braille mode.
+LRESULT MainForm::OnCtlColorStatic(HDC dc, HWND control) {
+    if (control != memo1_->Handle() && control != memo2_->Handle())
+        return DefWindowProcW(hwnd_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                              reinterpret_cast<LPARAM>(control));
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+}
+
+// The window passes the focus on to the text shown.
+LRESULT MainForm::OnSetFocus() {
+    if (memo1_->Visible())
+        memo1_->SetFocus();
+    else
+        memo2_->SetFocus();
+    return 0;
+}
+
+LRESULT MainForm::OnClose() {
+    bool canClose = false;
+    Guarded([&] { canClose = form_->FormCloseQuery(); });
+    if (canClose) DestroyWindow(hwnd_);
+    return 0;
+}
+
+LRESULT MainForm::OnDestroy() {
+    timer_->Stop();
+    PostQuitMessage(0);
+    return 0;
 }
 
 }  // namespace celdana::win32

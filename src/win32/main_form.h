@@ -25,8 +25,6 @@ class WinDevicePorts;
 // document's EDIT and the hidden help EDIT, all events handed to TForm1.
 class MainForm {
 public:
-    static constexpr const wchar_t* kClassName = L"TForm1";
-
     explicit MainForm(HINSTANCE instance);
     ~MainForm();
     MainForm(const MainForm&) = delete;
@@ -43,7 +41,14 @@ public:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 
 private:
+    // Decodes a message and hands it to its On... function.
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
+    LRESULT OnCommand(WPARAM wp, LPARAM lp);
+    LRESULT OnTimer(WPARAM id);
+    LRESULT OnCtlColorStatic(HDC dc, HWND control);
+    LRESULT OnSetFocus();
+    LRESULT OnClose();
+    LRESULT OnDestroy();
     void CreateControls();
     void BuildMenu();
     // Runs a handler, reporting an escaped error as the standard error report.
@@ -70,6 +75,12 @@ private:
     std::unique_ptr<WinDevicePorts> devices_;
     std::unique_ptr<TForm1> form_;
 };
+
+// Runs the thread's message loop until WM_QUIT, with the window's
+// accelerators; returns the quit code. A failing GetMessageW (Wine reports
+// one when another program sends a message it cannot receive) is logged to
+// the debugger output and the loop goes on: the document stays open.
+int RunMessageLoop(const MainForm& form);
 
 // Registers the window class once per process.
 void RegisterMainFormClass(HINSTANCE instance);

@@ -4,25 +4,19 @@
 #include <shellapi.h>
 
 #include "app/app_error.h"
+#include "win32/check.h"
 #include "win32/encoding.h"
 
 namespace celdana::win32 {
 
-std::string SystemErrorMessage(DWORD code) {
-    wchar_t* buffer = nullptr;
-    const DWORD n = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-        code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-    std::wstring text = n && buffer ? std::wstring(buffer, n) : L"Error " + std::to_wstring(code);
-    if (buffer) LocalFree(buffer);
-    while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' '))
-        text.pop_back();
-    return FromWide(text);
-}
-
 ResourceSoundPlayer::ResourceSoundPlayer(HINSTANCE module) : module_(module) {
     InitializeCriticalSection(&lock_);
     wake_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    if (!wake_) {
+        DeleteCriticalSection(&lock_);
+        ThrowLastError("CreateEventW");
+    }
+    // Without a thread of their own the sounds play on the caller's.
     thread_ = CreateThread(nullptr, 0, &ResourceSoundPlayer::ThreadMain, this, 0, nullptr);
 }
 
@@ -48,6 +42,10 @@ void ResourceSoundPlayer::Play(const std::string& name, SoundMode mode) {
         return;
     }
     HANDLE done = mode == SoundMode::Sync ? CreateEventW(nullptr, TRUE, FALSE, nullptr) : nullptr;
+    if (mode == SoundMode::Sync && !done) {  // nothing to wait on: play it here
+        PlaySoundW(ToWide(name).c_str(), module_, flags);
+        return;
+    }
     EnterCriticalSection(&lock_);
     queue_.push_back({ToWide(name), mode, done});
     LeaveCriticalSection(&lock_);
@@ -77,8 +75,8 @@ void ResourceSoundPlayer::Run() {
             Request request = std::move(queue_.front());
             queue_.pop_front();
             LeaveCriticalSection(&lock_);
-            const DWORD flags = SND_RESOURCE | SND_NODEFAULT |
-                                (request.mode == SoundMode::Sync ? SND_SYNC : SND_ASYNC);
+            const DWORD flags =
+                SND_RESOURCE | SND_NODEFAULT | (request.mode == SoundMode::Sync ? SND_SYNC : SND_ASYNC);
             // No audio device or a missing resource: the program goes on silently.
             PlaySoundW(request.name.c_str(), module_, flags);
             if (request.done) SetEvent(request.done);

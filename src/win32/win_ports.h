@@ -15,9 +15,6 @@
 
 namespace celdana::win32 {
 
-// The message of a Windows error code, in the system's language.
-std::string SystemErrorMessage(DWORD code);
-
 // Plays WAVE resources of the executable and traces each one to the debugger
 // output ("Celdana sonido: NAME sync"), so that a test run can follow them.
 // Starting playback costs milliseconds even without an audio device, so the

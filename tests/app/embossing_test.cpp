@@ -11,7 +11,7 @@
 namespace celdana {
 namespace {
 
-const std::string kInicio(InicioThiel);
+const std::string kInicio(braille::InicioThiel);
 
 class EmbossingTest : public ::testing::Test {
 protected:

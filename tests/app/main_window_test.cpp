@@ -156,7 +156,7 @@ TEST(MenuTableTest, EveryItemHasACaptionAndUniqueIdAndShortcut) {
     std::set<int> ids;
     std::set<std::tuple<int, bool, bool>> shortcuts;
     for (const MenuEntry& e : MainMenuTable()) {
-        SCOPED_TRACE(e.component);
+        SCOPED_TRACE(e.caption);
         EXPECT_TRUE(ids.insert(e.id).second);
         EXPECT_NE(std::string(e.caption), "");
         if (e.parent != NoMenu) {

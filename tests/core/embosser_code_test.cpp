@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace celdana {
+namespace celdana::braille {
 namespace {
 
 TEST(EmbosserCode, SetUpCommandsByteForByte) {
@@ -71,4 +71,4 @@ TEST(EmbosserCode, JobTextFromTheDocumentLines) {
 }
 
 }  // namespace
-}  // namespace celdana
+}  // namespace celdana::braille

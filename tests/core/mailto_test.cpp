@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/text_lines.h"
+#include "core/lines.h"
 
 namespace celdana {
 namespace {

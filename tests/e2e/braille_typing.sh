@@ -13,8 +13,7 @@ chord() {
 }
 
 start_celdana
-probe wait "texto.txt - Celdana" 30000 || fail "the main window did not appear"
-sleep 0.5
+wait_ready "texto.txt - Celdana"
 
 chord "d l"                      # ? at the start of the text: inverted
 chord "j l"                      # capital sign
@@ -34,11 +33,10 @@ chord "d s j k"                  # t
 chord "f s k"                    # o
 chord "d s j"                    # s
 chord "d l"                      # ? after a letter
-sleep 0.5
 
 expected=$(printf '\xbfTienes 3 gatos?')
-actual=$(probe text)
-[ "$actual" = "$expected" ] || fail "typed text is '$(printf '%s' "$actual" | od -c | head -3)'"
+poll 60 text_is "$expected" || fail "typed text is '$(probe text | od -c | head -3)'"
+poll 30 played_at_least "Let_s async" 16 || true  # the last sound's trace may trail the text
 [ "$(probe caret)" = "16" ] || fail "caret is $(probe caret), not after the text"
 
 played=$(sounds_played)
@@ -51,7 +49,7 @@ letters=$(printf '%s\n' "$played" | grep -c '^Let_s async$' || true)
 [ "$presses" -ge 18 ] || fail "Let_p played $presses times for 18 chords"
 
 probe close
-wait_exit 20 || fail "the program did not end after closing"
+wait_exit 60 || fail "the program did not end after closing"
 last=$(sounds_played | tail -1)
 [ "$last" = "Qpapel sync" ] || fail "closing sound is '$last'"
 echo "PASS: typed '$expected' by chords with their sounds"

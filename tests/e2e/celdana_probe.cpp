@@ -4,6 +4,7 @@
 //   celdana_probe caption             prints the main window's caption
 //   celdana_probe text                prints the document (Windows-1252 bytes)
 //   celdana_probe caret               prints the caret position
+//   celdana_probe focused             succeeds when the document has the keyboard focus
 //   celdana_probe close               asks the main window to close
 //   celdana_probe box [MS]            waits for a message box, prints its caption,
 //                                     a line break and its text, and presses OK
@@ -18,11 +19,13 @@
 #include <functional>
 #include <string>
 
+#include "win32/control_ids.h"
+
 namespace {
 
-HWND FindMain() { return FindWindowW(L"TForm1", nullptr); }
+HWND FindMain() { return FindWindowW(celdana::win32::kMainWindowClass, nullptr); }
 
-HWND FindDocument(HWND main) { return GetDlgItem(main, 1001); }
+HWND FindDocument(HWND main) { return GetDlgItem(main, celdana::win32::kDocumentEditId); }
 
 std::wstring TextOf(HWND hwnd) {
     const LRESULT length = SendMessageW(hwnd, WM_GETTEXTLENGTH, 0, 0);
@@ -86,7 +89,7 @@ HWND WaitFor(const std::function<HWND()>& find, DWORD timeout) {
 
 int wmain(int argc, wchar_t** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: celdana_probe wait|caption|text|caret|close ...\n");
+        std::fprintf(stderr, "usage: celdana_probe wait|caption|text|caret|focused|close ...\n");
         return 2;
     }
     const std::wstring command = argv[1];
@@ -147,6 +150,11 @@ int wmain(int argc, wchar_t** argv) {
         SendMessageW(FindDocument(main), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                      reinterpret_cast<LPARAM>(&end));
         Write(std::to_string(start) + "\n");
+    } else if (command == L"focused") {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        const DWORD thread = GetWindowThreadProcessId(main, nullptr);
+        if (!GetGUIThreadInfo(thread, &info) || info.hwndFocus != FindDocument(main)) return 1;
     } else if (command == L"close") {
         PostMessageW(main, WM_CLOSE, 0, 0);
     } else {

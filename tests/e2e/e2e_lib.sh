@@ -35,14 +35,37 @@ start_celdana() {
 
 probe() { WINEDEBUG=-all "$WINE" "$CELDANA_PROBE" "$@"; }
 
+# Runs the command until it succeeds, for at most $1 seconds; fails after.
+# Every wait of these tests is a poll like this, never a fixed sleep that a
+# slow machine outruns.
+poll() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.2
+  done
+}
+
+# Waits until the window is up with the caption and its document has the
+# keyboard focus, so that keys sent from outside reach it.
+wait_ready() {
+  probe wait "$1" 60000 || fail "the main window did not appear"
+  poll 30 probe focused || fail "the document did not get the keyboard focus"
+}
+
+# True when the document holds exactly the text $1.
+text_is() { [ "$(probe text)" = "$1" ]; }
+
+# True when the sound trace holds at least $2 lines "$1".
+played_at_least() { [ "$(sounds_played | grep -cx "$1" || true)" -ge "$2" ]; }
+
+app_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
+
 # Waits up to $1 seconds for the program to end.
 wait_exit() {
-  local i
-  for i in $(seq 1 $(($1 * 10))); do
-    kill -0 "$APP_PID" 2>/dev/null || { wait "$APP_PID" 2>/dev/null || true; return 0; }
-    sleep 0.1
-  done
-  return 1
+  poll "$1" app_ended || return 1
+  wait "$APP_PID" 2>/dev/null || true
 }
 
 # The sounds the program played, one "NAME mode" a line, in order.

@@ -25,8 +25,7 @@ trap cleanup_ports EXIT
 
 socat pty,raw,echo=0,link="$E2E_DIR/ttyA" pty,raw,echo=0,link="$E2E_DIR/ttyB" 2>/dev/null &
 SOCAT_PID=$!
-for _ in $(seq 1 50); do [ -e "$E2E_DIR/ttyB" ] && break; sleep 0.1; done
-[ -e "$E2E_DIR/ttyB" ] || fail "socat made no pseudo-terminal pair"
+poll 10 test -e "$E2E_DIR/ttyB" || fail "socat made no pseudo-terminal pair"
 stty -F "$E2E_DIR/ttyA" 38400 cstopb  # so the program must set them (a pty keeps cs8 and no parity)
 cat "$E2E_DIR/ttyB" >"$E2E_DIR/com10.bin" &
 READER_PID=$!
@@ -38,8 +37,7 @@ ln -sfn /dev/full "$DOS/lpt10"
 printf 'A\xf1o 2008\r\n\xa1Hola!' >"$E2E_DIR/carta.txt"
 cd "$E2E_DIR"
 start_celdana carta.txt
-probe wait "carta.txt - Celdana" 30000 || fail "the main window did not appear"
-sleep 0.5
+wait_ready "carta.txt - Celdana"
 
 printf '\033!ES1\r\n\033!MS1\r\n\033!AS\r\n\033!PS1\r\n\033!DT6\r\n\033!LM1\r\n\033!VS1\r\n\033!SL1\r\n\033!PL1\r\n\033!LP25\r\n\033!CL33\r\n\033!CT0\r\n\033!NI1\r\n\033!CS3\r\n\033!FF1\r\n\033!XO1\r\n\033!JB0\r\n' >"$E2E_DIR/setup.bin"
 printf '{a7o #bjjh\r\n+{hola+\r\n' >"$E2E_DIR/job.bin"
@@ -55,19 +53,19 @@ xdotool key ctrl+2
 [ "$(probe box 20000)" = "$(printf 'Celdana\n21 bytes enviados a LPT9.')" ] || fail "LPT9 did not take the job"
 holds "$E2E_DIR/lpt9.bin" "$E2E_DIR/setup.bin" "$E2E_DIR/job.bin" || fail "LPT9 got: $(od -c "$E2E_DIR/lpt9.bin" | head -5)"
 
+poll 10 probe focused || fail "the document did not get the focus back"
 xdotool key ctrl+1
 [ "$(probe box 20000)" = "$(printf 'Celdana\n21 bytes enviados a COM10.')" ] || fail "COM10 did not take the job"
-sleep 0.5
-holds "$E2E_DIR/com10.bin" "$E2E_DIR/setup.bin" "$E2E_DIR/job.bin" || fail "COM10 got: $(od -c "$E2E_DIR/com10.bin" | head -5)"
+poll 10 holds "$E2E_DIR/com10.bin" "$E2E_DIR/setup.bin" "$E2E_DIR/job.bin" || fail "COM10 got: $(od -c "$E2E_DIR/com10.bin" | head -5)"
 settings=" $(stty -F "$E2E_DIR/ttyA" -a | tr "\n" " ") "
 for want in "speed 9600 baud" " cs8 " " -parenb " " -cstopb "; do
   [[ "$settings" == *"$want"* ]] || fail "line settings of COM10 lack '$want': $settings"
 done
 
+poll 10 probe focused || fail "the document did not get the focus back"
 xdotool key ctrl+1
 [ "$(probe box 20000)" = "$(printf 'Celdana\n21 bytes enviados a COM10.')" ] || fail "the second COM job failed"
-sleep 0.5
-holds "$E2E_DIR/com10.bin" "$E2E_DIR/setup.bin" "$E2E_DIR/job.bin" "$E2E_DIR/job.bin" || fail "the second COM job sent the set-up again"
+poll 10 holds "$E2E_DIR/com10.bin" "$E2E_DIR/setup.bin" "$E2E_DIR/job.bin" "$E2E_DIR/job.bin" || fail "the second COM job sent the set-up again"
 
 probe close
 wait_exit 20 || fail "the program did not end after closing"

@@ -9,8 +9,7 @@ printf '[Celdana]\r\nCeldana=0\r\nSonido=1\r\n' >"$E2E_DIR/celdana.ini"
 printf '2*(3+4)\r\n25/12/2008\r\nnotepad\r\nno_existe_celdana.exe' >"$E2E_DIR/lineas.txt"
 cd "$E2E_DIR"
 start_celdana lineas.txt
-probe wait "lineas.txt - Celdana" 30000 || fail "the main window did not appear"
-sleep 0.5
+wait_ready "lineas.txt - Celdana"
 
 # Runs Ctrl+Shift+E and checks the box it shows: caption, then text.
 execute_expect_box() {
@@ -18,7 +17,7 @@ execute_expect_box() {
   local shown
   shown=$(probe box 15000) || fail "no box after executing '$1'"
   [ "$shown" = "$(printf '%s\n%s' "$2" "$3")" ] || fail "executing '$1' showed '$shown'"
-  sleep 0.3
+  poll 10 probe focused || fail "the document did not get the focus back"
 }
 
 xdotool key ctrl+Home
@@ -31,12 +30,12 @@ execute_expect_box "25/12/2008" "Celdana" "Jueves, 25/12/2008."
 
 xdotool key Down Home ctrl+shift+e
 probe window Notepad 20000 || fail "the shell did not open notepad"
-sleep 0.5
-grep -q 'Celdana sonido: Afirmativo async' "$E2E_DIR/debug.log" || fail "no Afirmativo after the shell opened notepad"
+poll 10 played_at_least "Afirmativo async" 1 || fail "no Afirmativo after the shell opened notepad"
+poll 10 probe focused || fail "the document did not get the focus back after notepad"
 
 xdotool key Down Home
 execute_expect_box "no_existe_celdana.exe" "lineas.txt - Celdana" "Error: no es posible ejecutar."
-[ "$(grep -c 'Celdana sonido: Afirmativo' "$E2E_DIR/debug.log")" -eq 1 ] || fail "Afirmativo after a failed shell"
+[ "$(sounds_played | grep -c '^Afirmativo ')" -eq 1 ] || fail "Afirmativo after a failed shell"
 
 # A reminder for the current minute (not in the last seconds of one, so that
 # the minute cannot pass between typing and executing).

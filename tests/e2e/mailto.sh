@@ -13,12 +13,10 @@ WINEDEBUG=-all "$WINE" reg add 'HKCR\mailto' /v 'URL Protocol' /d '' /f >/dev/nu
 printf 'Para: yo@ejemplo.es\r\n  cc: otra persona@ejemplo.es\r\nAsunto:  50%% & m\xe1s?\r\n\xbfQu\xe9 tal? #1+1=2\r\n\r\nAdi\xf3s.' >"$E2E_DIR/correo.txt"
 cd "$E2E_DIR"
 start_celdana correo.txt
-probe wait "correo.txt - Celdana" 30000 || fail "the main window did not appear"
-sleep 0.5
+wait_ready "correo.txt - Celdana"
 
 xdotool key ctrl+m
-for _ in $(seq 1 100); do [ -s "$E2E_DIR/mailto.txt" ] && break; sleep 0.1; done
-[ -s "$E2E_DIR/mailto.txt" ] || fail "the mailto handler was not started"
+poll 20 test -s "$E2E_DIR/mailto.txt" || fail "the mailto handler was not started"
 expected='MailTo:yo%40ejemplo.es?CC=otrapersona%40ejemplo.es&Subject=50%25%20%26%20m%C3%A1s%3F&Body=%C2%BFQu%C3%A9%20tal%3F%20%231%2B1%3D2%0D%0A%0D%0AAdi%C3%B3s.%0D%0A'
 [ "$(cat "$E2E_DIR/mailto.txt")" = "$expected" ] || fail "the handler got '$(cat "$E2E_DIR/mailto.txt")'"
 if probe box 1000 >/dev/null 2>&1; then fail "a box was shown after a successful hand-over"; fi

@@ -5,16 +5,14 @@ source "$(dirname "$0")/e2e_lib.sh"
 
 printf '[Celdana]\r\nCeldana=0\r\nSonido=1\r\n' >"$E2E_DIR/celdana.ini"
 start_celdana
-probe wait "texto.txt - Celdana" 30000 || fail "the main window did not appear"
-sleep 0.5
+wait_ready "texto.txt - Celdana"
 
 xdotool type --delay 60 "Hola mundo"
 xdotool key Return
-sleep 0.5
 
 expected=$(printf 'Hola mundo\r\n')
-actual=$(probe text)
-[ "$actual" = "$expected" ] || fail "typed text is '$(printf '%s' "$actual" | od -c | head -3)'"
+poll 60 text_is "$expected" || fail "typed text is '$(probe text | od -c | head -3)'"
+poll 30 played_at_least "ME_carro async" 1 || true  # the last sound's trace may trail the text
 
 played=$(sounds_played)
 [ "$(printf '%s\n' "$played" | head -1)" = "me_Ponp async" ] || fail "no typewriter paper at start-up"
@@ -26,7 +24,7 @@ printf '%s\n' "$played" | grep -q '^ME_carro async$' || fail "Enter did not retu
 if printf '%s\n' "$played" | grep -qE '^(Let_p|Let_s|Bajo|Alto) '; then fail "braille sounds in typewriter mode"; fi
 
 probe close
-wait_exit 20 || fail "the program did not end after closing"
+wait_exit 60 || fail "the program did not end after closing"
 [ "$(sounds_played | tail -1)" = "me_Qpap sync" ] || fail "closing did not take the typewriter paper out"
 grep -q 'Celdana=0' "$E2E_DIR/celdana.ini" || fail "the mode was not written back to the settings"
 echo "PASS: typewriter mode types with its sounds"

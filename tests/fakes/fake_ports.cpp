@@ -5,11 +5,17 @@
 #include <utility>
 
 #include "app/app_error.h"
+#include "app/sound_catalogue.h"
 
 namespace celdana {
 
 std::ostream& operator<<(std::ostream& out, const PlayedSound& sound) {
     return out << sound.name << (sound.mode == SoundMode::Sync ? " (sync)" : " (async)");
+}
+
+void FakeSoundPlayer::Play(const std::string& name, SoundMode mode) {
+    if (!FindSound(name)) throw std::logic_error("sound not in the catalogue: " + name);
+    played.push_back({name, mode});
 }
 
 std::vector<std::string> FakeSoundPlayer::Names() const {

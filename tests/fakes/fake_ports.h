@@ -28,9 +28,11 @@ struct PlayedSound {
 };
 std::ostream& operator<<(std::ostream& out, const PlayedSound& sound);
 
+// A name that is not in the sound catalogue is a programming error: Play
+// throws std::logic_error, which fails the test that caused it.
 class FakeSoundPlayer : public SoundPlayer {
 public:
-    void Play(const std::string& name, SoundMode mode) override { played.push_back({name, mode}); }
+    void Play(const std::string& name, SoundMode mode) override;
     std::vector<std::string> Names() const;
     void Clear() { played.clear(); }
 

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/lines.h"
+
 namespace celdana {
 namespace {
 
@@ -52,12 +54,7 @@ void FakeTextArea::Edit(int start, int length, std::string_view replacement) {
     modified_ = true;
 }
 
-int FakeTextArea::LineCount() const {
-    int count = 1;
-    for (std::size_t pos = text_.find("\r\n"); pos != std::string::npos; pos = text_.find("\r\n", pos + 2))
-        ++count;
-    return count;
-}
+int FakeTextArea::LineCount() const { return NumeroDeLineas(text_); }
 
 int FakeTextArea::LineLength(int index) const {
     if (index < 0) throw std::out_of_range("line index");
@@ -69,16 +66,6 @@ int FakeTextArea::LineLength(int index) const {
     }
     const std::size_t end = std::min(text_.find("\r\n", start), text_.size());
     return static_cast<int>(end - start);
-}
-
-int FakeTextArea::LineStartOf(int pos) const {
-    if (pos < 2) return 0;
-    const std::size_t brk = text_.rfind("\r\n", static_cast<std::size_t>(pos - 2));
-    return brk == std::string::npos ? 0 : static_cast<int>(brk) + 2;
-}
-
-int FakeTextArea::LineEndOf(int pos) const {
-    return static_cast<int>(std::min(text_.find("\r\n", static_cast<std::size_t>(pos)), text_.size()));
 }
 
 void FakeTextArea::Undo() {
@@ -133,27 +120,28 @@ void FakeTextArea::DefaultKeyDown(std::uint16_t key, ShiftState shift) {
                 SetSelStart(caret + (IsLineBreakAt(text_, caret) ? 2 : 1));
             break;
         case vk::Up: {
-            const int start = LineStartOf(caret);
+            const int start = InicioDeLinea(text_, caret);
             if (start == 0) {
                 SetSelStart(caret);
                 break;
             }
-            const int prevStart = LineStartOf(start - 2);
+            const int prevStart = InicioDeLinea(text_, start - 2);
             SetSelStart(prevStart + std::min(caret - start, start - 2 - prevStart));
             break;
         }
         case vk::Down: {
-            const int end = LineEndOf(caret);
+            const int end = FinDeLinea(text_, caret);
             if (end == TextLength()) {
                 SetSelStart(caret);
                 break;
             }
             const int nextStart = end + 2;
-            SetSelStart(nextStart + std::min(caret - LineStartOf(caret), LineEndOf(nextStart) - nextStart));
+            SetSelStart(nextStart + std::min(caret - InicioDeLinea(text_, caret),
+                                             FinDeLinea(text_, nextStart) - nextStart));
             break;
         }
-        case vk::Home: SetSelStart(ctrl ? 0 : LineStartOf(caret)); break;
-        case vk::End: SetSelStart(ctrl ? TextLength() : LineEndOf(caret)); break;
+        case vk::Home: SetSelStart(ctrl ? 0 : InicioDeLinea(text_, caret)); break;
+        case vk::End: SetSelStart(ctrl ? TextLength() : FinDeLinea(text_, caret)); break;
         case vk::Delete:
             if (readOnly_) break;
             if (selLength_ > 0)

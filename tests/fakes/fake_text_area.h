@@ -77,8 +77,6 @@ public:
 
 private:
     void Edit(int start, int length, std::string_view replacement);  // one undoable edit
-    int LineStartOf(int pos) const;
-    int LineEndOf(int pos) const;
 
     std::string text_;
     int selStart_ = 0;

@@ -97,7 +97,7 @@ TEST(EditTextArea, TypingIntoTheControlIsSeenByTheNextRead) {
         testing::SendKey(key, true);
         testing::SendKey(key, false);
     }
-    testing::Pump();
+    testing::PumpUntil([&] { return area.Text() == "abd"; });
     EXPECT_EQ(area.Text(), "abd");
     SendMessageW(host.Edit(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"otro"));
     EXPECT_EQ(area.Text(), "otro");
@@ -120,7 +120,7 @@ TEST(EditTextArea, KeyHandlersSeeEveryKeyAndCanSwallowIt) {
         testing::SendKey(key, true);
         testing::SendKey(key, false);
     }
-    testing::Pump();
+    testing::PumpUntil([&] { return seen.size() >= std::string("d65 ca u65 d88 cx u88 ").size(); });
     EXPECT_EQ(seen, "d65 ca u65 d88 cx u88 ");
     EXPECT_EQ(area.Text(), "a");
 }

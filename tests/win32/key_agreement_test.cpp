@@ -72,7 +72,7 @@ TEST_P(KeyAgreement, RealEditAgreesWithTheFake) {
         testing::SendKey(e.vk, e.down);
         testing::Pump(real.Accelerators(), real.Handle(), 10);
     }
-    testing::Pump(real.Accelerators(), real.Handle());
+    testing::PumpUntil([&] { return real.Memo1().Text() == c.expected; }, real.Accelerators(), real.Handle());
 
     EXPECT_EQ(fake.memo1.Text(), c.expected);
     EXPECT_EQ(real.Memo1().Text(), c.expected);

@@ -17,6 +17,17 @@ void Pump(HACCEL accelerators, HWND acceleratorWindow, int quietMs) {
     }
 }
 
+bool PumpUntil(const std::function<bool()>& done, HACCEL accelerators, HWND acceleratorWindow,
+               int timeoutMs) {
+    const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(timeoutMs);
+    while (!done()) {
+        if (GetTickCount64() > deadline) return false;
+        Pump(accelerators, acceleratorWindow, 5);
+    }
+    Pump(accelerators, acceleratorWindow);
+    return true;
+}
+
 void FocusOn(HWND topLevel, HWND focus) {
     ShowWindow(topLevel, SW_SHOW);
     SetForegroundWindow(topLevel);

@@ -4,12 +4,20 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 
 namespace celdana::win32::testing {
 
 // Dispatches every queued message (accelerators first, as the program's loop
 // does) until none has arrived for `quietMs`.
 void Pump(HACCEL accelerators = nullptr, HWND acceleratorWindow = nullptr, int quietMs = 30);
+
+// Dispatches messages as Pump does until `done` holds, then until the queue
+// is quiet; false when it does not hold within `timeoutMs`. Key input under
+// Wine arrives when it arrives: a loaded machine may take longer than any
+// fixed quiet time.
+bool PumpUntil(const std::function<bool()>& done, HACCEL accelerators = nullptr,
+               HWND acceleratorWindow = nullptr, int timeoutMs = 20000);
 
 // Brings the window to the front and gives the keyboard focus to `focus`.
 void FocusOn(HWND topLevel, HWND focus);

@@ -3,10 +3,11 @@
 #include <array>
 #include <utility>
 
-#include "core/text_helpers.h"
-#include "core/text_lines.h"
+#include "core/blanks.h"
+#include "core/character_classes.h"
+#include "core/lines.h"
 
-namespace celdana {
+namespace celdana::braille {
 namespace {
 
 constexpr char kSignoMayuscula = '{';
@@ -137,4 +138,4 @@ std::string TextoDelTrabajo(const std::string& documento) {
     return trabajo;
 }
 
-}  // namespace celdana
+}  // namespace celdana::braille

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace celdana {
+namespace celdana::braille {
 
 // The 17 set-up commands sent before a job while the embosser is not yet
 // configured: ESC "!" command CR LF each, 120 bytes in all.
@@ -23,4 +23,4 @@ std::string TextoABraille(const std::string& texto);
 // blanks, each followed by CR LF. An empty document gives an empty job.
 std::string TextoDelTrabajo(const std::string& documento);
 
-}  // namespace celdana
+}  // namespace celdana::braille
