@@ -5,7 +5,8 @@
 
 namespace celdana::win32 {
 
-// ShellExecute with the default verb, owned by a window.
+// ShellExecute with the default verb, owned by a window. Targets too long for
+// a command line are refused without asking the shell.
 class ShellOpener : public Shell {
 public:
     explicit ShellOpener(HWND owner) : owner_(owner) {}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/app_error.h"
+#include "core/calculator.h"
 #include "fakes/main_window_harness.h"
 
 namespace celdana {
@@ -103,12 +104,32 @@ TEST_F(LineCommandsTest, ReminderUsesTheRegionalTimeSeparator) {
 
 TEST_F(LineCommandsTest, UnreadableReminderKeepsTheOldOne) {
     Ejecutar("1430", 0);
-    for (const char* line : {"", "   ", "::", "99999999999"}) {
-        SCOPED_TRACE(line);
-        h.memo1.SetText(line);
-        EXPECT_THROW(h.form.Ejecutar1Click(), AppError);
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    for (const Case& c : {Case{"", "La l\xEDnea actual est\xE1 vac\xED" "a."},
+                          Case{"   ", "La l\xEDnea actual est\xE1 vac\xED" "a."},
+                          Case{"::", "'::' no es una hora v\xE1lida."},
+                          Case{"99999999999", "'99999999999' no es una hora v\xE1lida."}}) {
+        SCOPED_TRACE(c.line);
+        h.memo1.SetText(c.line);
+        try {
+            h.form.Ejecutar1Click();
+            ADD_FAILURE() << "no error";
+        } catch (const AppError& e) {
+            EXPECT_STREQ(e.what(), c.error);
+        }
         EXPECT_EQ(h.form.HoraAviso(), 1430);
     }
+}
+
+TEST_F(LineCommandsTest, LongLineIsCalculatedWhole) {
+    std::string linea;
+    for (int i = 0; i < 25000; ++i) linea += "(1)+";
+    linea += "0";  // 100 001 characters
+    Ejecutar("x\r\n" + linea, 3);
+    EXPECT_EQ(h.memo1.Text(), "x\r\n" + ResolverParentesis(linea) + "=25000");
 }
 
 TEST_F(LineCommandsTest, ReminderFiresOnceAtItsMinute) {
@@ -145,7 +166,12 @@ TEST_F(LineCommandsTest, DateAnswersItsWeekday) {
     Ejecutar("2008-12-25", 0);
     EXPECT_EQ(Boxes(), std::vector<std::string>{"Jueves, 2008-12-25."});
     h.memo1.SetText("31-02-2008");
-    EXPECT_THROW(h.form.Ejecutar1Click(), AppError);
+    try {
+        h.form.Ejecutar1Click();
+        ADD_FAILURE() << "no error";
+    } catch (const AppError& e) {
+        EXPECT_STREQ(e.what(), "'31-02-2008' no es una fecha v\xE1lida.");
+    }
 }
 
 TEST_F(LineCommandsTest, NotADateIsACalculation) {

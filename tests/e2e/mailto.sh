@@ -23,4 +23,21 @@ if probe box 1000 >/dev/null 2>&1; then fail "a box was shown after a successful
 
 probe close
 wait_exit 20 || fail "the program did not end after closing"
-echo "PASS: mailto address handed to the e-mail program"
+
+# A 1 MB document makes an address no command line can carry: refused, with
+# the error box, and the program goes on.
+rm -f "$E2E_DIR/mailto.txt"
+python3 -c '
+import sys
+line = b"Hola mundo, esto es una prueba larga.\r\n"
+sys.stdout.buffer.write((line * (1048576 // len(line) + 1))[:1048576])' >"$E2E_DIR/grande.txt"
+start_celdana grande.txt
+wait_ready "grande.txt - Celdana"
+xdotool key ctrl+m
+shown=$(probe box 60000) || fail "no box for the 1 MB document"
+[ "$shown" = "$(printf 'grande.txt - Celdana\nError: el texto no puede ser enviado al correo predeterminado.')" ] ||
+  fail "the 1 MB document showed '$shown'"
+[ ! -e "$E2E_DIR/mailto.txt" ] || fail "the handler was started with a cut address"
+probe close
+wait_exit 20 || fail "the program did not end after closing"
+echo "PASS: mailto address handed to the e-mail program; a too long one refused"
