@@ -51,7 +51,26 @@ void GuardarCorta(std::string& destino, std::string valor) {
 
 }  // namespace
 
-void TForm1::EscribirEnMemo(const std::string& nuevo) { ReplaceTextMinimally(Memo1, nuevo); }
+void TForm1::EscribirEnMemo(const std::string& nuevo, std::size_t desde) {
+    FijarLineaActual(desde);
+    ReplaceTextMinimally(Memo1, nuevo);
+}
+
+int TForm1::LineaActual() const {
+    FijarLineaActual(0);
+    return LineaActual_;
+}
+
+void TForm1::FijarLineaActual(std::size_t desde) const {
+    if (!CaretDeLineaActual_ || desde >= static_cast<std::size_t>(*CaretDeLineaActual_)) return;
+    LineaActual_ = CalcularLinea(*CaretDeLineaActual_);
+    CaretDeLineaActual_.reset();
+}
+
+void TForm1::PonerLineaActual(int linea) {
+    CaretDeLineaActual_.reset();
+    LineaActual_ = linea;
+}
 
 void TForm1::SalirDeAyuda() {}
 
@@ -237,7 +256,7 @@ void TForm1::Celda(const std::string& acorde) {
     // The caret goes after the edit; PosicionInsercion then names the
     // inserted character (1-based), as the next cell of the chord expects.
     PosicionInsercion_ = static_cast<int>(e.inicio + e.insertados.size());
-    EscribirEnMemo(TextoTrabajo_);
+    EscribirEnMemo(TextoTrabajo_, e.inicio);
     Memo1.SetSelStart(PosicionInsercion_);
     if (!r.caracter) {  // the "#" of a second number sign: no sound, no column
         Memo1.SetModified(true);
@@ -301,7 +320,9 @@ void TForm1::TeclaAbajoBraille(std::uint16_t key, ShiftState shift) {
             return;
         }
     }
-    LineaActual_ = CalcularLinea(p);
+    // Counted when a reader asks (arrow keys, line and heading commands):
+    // scanning a long text on every key would slow typing down.
+    CaretDeLineaActual_ = p;
     if (!tecla) return;
 
     if (tecla->borraSigno) SignoPendiente_ = Signo::Ninguno;
@@ -379,7 +400,7 @@ bool TForm1::FlechaArriba(std::uint16_t key, ShiftState shift) {
     if (shift != shift::None) return true;
     const int p = Memo1.SelStart();
     const int n = CalcularLinea(p);
-    if (n != LineaActual_) {
+    if (n != LineaActual()) {
         Sonar("Camblin");
     } else if (CodigoEn(Memo1.Text(), p - 1) == '\n' && CodigoEn(Memo1.Text(), p - 2) == '\r' &&
                n < NumeroDeLineas(Memo1.Text()) - 1) {

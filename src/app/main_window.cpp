@@ -100,6 +100,7 @@ void TForm1::Repetir1() {
 }
 
 void TForm1::MenuCommand(int id) {
+    FijarLineaActual(0);  // a command may change the text anywhere
     const auto table = MainMenuTable();
     auto it = std::find_if(table.begin(), table.end(), [id](const MenuEntry& e) { return e.id == id; });
     if (it == table.end()) return;

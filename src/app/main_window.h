@@ -95,7 +95,9 @@ public:
     const std::string& NombreArchivo() const { return NombreArchivo_; }
     std::string RutaConfiguracion() const;  // the settings file beside the executable
     int Pulsos() const { return Pulsos_; }
-    int LineaActual() const { return LineaActual_; }
+    // The caret's line as seen at the last braille-mode key-down (or as the
+    // heading commands set it), counted when first read.
+    int LineaActual() const;
     int HoraAviso() const { return HoraAviso_; }
     bool ImpresoraConfigurada() const { return ImpresoraConfigurada_; }
     int ColumnaActual() const { return ColumnaActual_; }
@@ -171,7 +173,21 @@ private:
     void EnviarPorCorreo(std::vector<std::string> lineas);
 
     // Writes a new whole text into Memo1 as the smallest undoable change.
-    void EscribirEnMemo(const std::string& nuevo);
+    // `desde`: the first index that may differ from the current text.
+    void EscribirEnMemo(const std::string& nuevo, std::size_t desde = 0);
+
+public:
+    // Memo1 is about to change its text by itself (typing, Backspace, Delete,
+    // a paste or undo of the control's own): the caret's line of the last
+    // key-down is counted now, in the text it was seen in.
+    void Memo1AntesDeCambiar() { FijarLineaActual(0); }
+
+private:
+    // LineaActual is counted only when a reader asks, in the text of the
+    // key-down that set it. Whatever changes Memo1's text from index `desde`
+    // on calls this first: a change before the caret would alter the count.
+    void FijarLineaActual(std::size_t desde) const;
+    void PonerLineaActual(int linea);  // for the commands that set it
 
     MainWindowPorts p_;
     TextArea& Memo1;
@@ -186,7 +202,8 @@ private:
     std::string TipoArchivo_;
     std::string RutaFuente_;
     int PosicionInsercion_ = 0;
-    int LineaActual_ = 0;
+    mutable int LineaActual_ = 0;
+    mutable std::optional<int> CaretDeLineaActual_;  // caret of a key-down whose line is not counted yet
     std::string Acorde_;
     std::string TeclasPulsadas_;
     Signo SignoPendiente_ = Signo::Ninguno;

@@ -96,8 +96,7 @@ bool LeavesTextAlone(UINT msg, WPARAM wp) {
         case WM_CAPTURECHANGED:
         case WM_IME_SETCONTEXT:
         case WM_IME_NOTIFY:
-        case WM_NCCALCSIZE:
-        case WM_CONTEXTMENU: return true;
+        case WM_NCCALCSIZE: return true;
         default: return false;
     }
 }
@@ -127,6 +126,7 @@ LRESULT EditTextArea::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
 
     // A typed character cannot change a read-only control.
     const bool keepsText = LeavesTextAlone(msg, wp) || (msg == WM_CHAR && ReadOnly());
+    if (!keepsText && !ownEdit_ && keys_.beforeChange) keys_.beforeChange();
     const LRESULT result = DefSubclassProc(edit_, msg, wp, lp);
     if (!keepsText && !ownEdit_) cacheValid_ = false;
     return result;

@@ -175,11 +175,13 @@ KeyDriver::KeyDriver(FakeTextArea& area, KeyHandlers handlers)
 
 void KeyDriver::KeyDown(std::uint16_t key, ShiftState shift) {
     if (handlers_.keyDown) handlers_.keyDown(key, shift);
+    if (key == vk::Delete && handlers_.beforeChange) handlers_.beforeChange();
     if (key != 0) area_.DefaultKeyDown(key, shift);
 }
 
 void KeyDriver::Char(char ch) {
     if (handlers_.keyPress) handlers_.keyPress(ch);
+    if (ch != 0 && handlers_.beforeChange) handlers_.beforeChange();
     if (ch != 0) area_.DefaultChar(ch);
 }
 

@@ -114,6 +114,7 @@ TEST(EditTextArea, KeyHandlersSeeEveryKeyAndCanSwallowIt) {
             if (key == 'x') key = 0;
         },
         [&](std::uint16_t& key, ShiftState) { seen += "u" + std::to_string(key) + " "; },
+        nullptr,
     });
     testing::FocusOn(host.Window(), host.Edit());
     for (std::uint16_t key : {std::uint16_t('A'), std::uint16_t('X')}) {
