@@ -2,14 +2,18 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/keys.h"
 #include "app/ports/file_dialogs.h"
 #include "app/ports/find_dialogs.h"
+#include "app/ports/clock.h"
+#include "app/ports/device_ports.h"
 #include "app/ports/menu.h"
 #include "app/ports/moving_text_launcher.h"
 #include "app/ports/prompts.h"
 #include "app/ports/rich_text.h"
+#include "app/ports/shell.h"
 #include "app/ports/sound_player.h"
 #include "app/ports/system.h"
 #include "app/ports/system_fonts.h"
@@ -21,6 +25,8 @@
 #include "core/search.h"
 
 namespace celdana {
+
+struct LineaLeida;
 
 // Everything the main window acts through; the Windows layer passes the real
 // ones, tests pass fakes.
@@ -39,6 +45,9 @@ struct MainWindowPorts {
     MovingTextLauncher& movingText;
     FindDialogs& findDialogs;
     SystemFonts& fonts;
+    Clock& clock;
+    Shell& shell;
+    DevicePorts& devices;
 };
 
 // The main window: the document, the braille keyboard and every menu command.
@@ -107,6 +116,8 @@ public:
     // The caret's line as seen at the last braille-mode key-down (or as the
     // heading commands set it), counted when first read.
     int LineaActual() const;
+    int HoraAviso() const { return HoraAviso_; }
+    bool ImpresoraConfigurada() const { return ImpresoraConfigurada_; }
     int ColumnaActual() const { return ColumnaActual_; }
     Signo SignoPendiente() const { return SignoPendiente_; }
     int CuentaMayusculas() const { return CuentaMayusculas_; }
@@ -186,6 +197,15 @@ private:
     // Selects the next match in Memo1 from its selection; false leaves it.
     bool FindInMemo(const std::string& texto, const OpcionesBusqueda& opciones);
     void MoverATitulo(bool abajo);
+    // Line commands, embossing and mail.
+    void Informar(const std::string& texto);  // information box "Celdana"
+    void ArmarAviso(const std::string& comando);
+    void DecirDiaDeLaSemana(const std::string& comando);
+    void EscribirCalculo(const LineaLeida& linea, const std::string& comando);
+    void ImprimirBraille(const std::string& prefijo);
+    void PortaThiel(const std::string& prefijo, const std::string& texto);
+    void ConfigurarLineaSerie(PortConnection& puerto);
+    void EnviarPorCorreo(std::vector<std::string> lineas);
 
     // Writes a new whole text into Memo1 as the smallest undoable change.
     // `desde`: the first index that may differ from the current text.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace celdana {
 
@@ -19,5 +20,9 @@ int NumeroDeLineas(const std::string& texto);
 // first n lines, each with its two-character break, reach the caret. A caret
 // at the very start of line k (from 0) gives k, anywhere else in it k + 1.
 int LineaDeCaret(const std::string& texto, int caret);
+// The lines themselves, without their breaks, as a multi-line text area lists
+// them: a break at the very end starts no further line, and an empty text
+// has none.
+std::vector<std::string> LineasDelTexto(const std::string& texto);
 
 }  // namespace celdana

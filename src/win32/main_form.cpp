@@ -20,6 +20,9 @@
 #include "win32/moving_text_form.h"
 #include "win32/find_dialogs.h"
 #include "win32/system_fonts.h"
+#include "win32/device_ports.h"
+#include "win32/regional_clock.h"
+#include "win32/shell_opener.h"
 #include "win32/win_ports.h"
 
 namespace celdana::win32 {
@@ -124,6 +127,9 @@ void MainForm::Show(int showCommand) {
         hwnd_, WinFindDialogs::Events{[this](FindDialogKind kind) { form_->Find(kind); },
                                       [this](bool all) { form_->Replace(all); }});
     fonts_ = std::make_unique<WinSystemFonts>(instance_);
+    clock_ = std::make_unique<RegionalClock>();
+    shell_ = std::make_unique<ShellOpener>(hwnd_);
+    devices_ = std::make_unique<WinDevicePorts>();
     form_ = std::make_unique<TForm1>(MainWindowPorts{.window = *window_,
                                                      .memo1 = *memo1_,
                                                      .memo2 = *memo2_,
@@ -137,7 +143,10 @@ void MainForm::Show(int showCommand) {
                                                      .richText = *richText_,
                                                      .movingText = *movingText_,
                                                      .findDialogs = *findDialogs_,
-                                                     .fonts = *fonts_});
+                                                     .fonts = *fonts_,
+                                                     .clock = *clock_,
+                                                     .shell = *shell_,
+                                                     .devices = *devices_});
     memo1_->SetKeyHandlers({
         [this](std::uint16_t& key, ShiftState s) { Guarded([&] { form_->Memo1KeyDown(key, s); }); },
         [this](char& key) { Guarded([&] { form_->Memo1KeyPress(key); }); },

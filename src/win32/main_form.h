@@ -22,6 +22,9 @@ class RichEditReader;
 class MovingTextWindowLauncher;
 class WinFindDialogs;
 class WinSystemFonts;
+class RegionalClock;
+class ShellOpener;
+class WinDevicePorts;
 
 // The main window on screen: a top-level window with the menu bar, the
 // document's EDIT and the hidden help EDIT, all events handed to TForm1.
@@ -82,6 +85,9 @@ private:
     std::unique_ptr<MovingTextWindowLauncher> movingText_;
     std::unique_ptr<WinFindDialogs> findDialogs_;
     std::unique_ptr<WinSystemFonts> fonts_;
+    std::unique_ptr<RegionalClock> clock_;
+    std::unique_ptr<ShellOpener> shell_;
+    std::unique_ptr<WinDevicePorts> devices_;
     std::unique_ptr<TForm1> form_;
 };
 

@@ -28,12 +28,17 @@
 //   celdana_probe press ID            presses the button ID of that message box
 //   celdana_probe finddialog ID       presses the button ID of the open find or replace dialog
 //   celdana_probe indialog            succeeds when the keyboard focus is in that dialog
+//   celdana_probe okbox [MS]          waits for a message box, prints its caption,
+//                                     a line break and its text, and presses OK
+//   celdana_probe window CLASS [MS]   waits for a top-level window of that class
+//                                     and asks it to close
 #include <windows.h>
 
 #include <fcntl.h>
 #include <io.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "win32/control_ids.h"
@@ -99,6 +104,40 @@ std::wstring TextOf(HWND hwnd) {
     const LRESULT copied = SendMessageW(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
     text.resize(static_cast<std::size_t>(copied));
     return text;
+}
+
+struct BoxSearch {
+    HWND box = nullptr;
+};
+
+BOOL CALLBACK FindBox(HWND hwnd, LPARAM param) {
+    wchar_t name[64];
+    if (IsWindowVisible(hwnd) && GetClassNameW(hwnd, name, 64) && std::wstring(name) == L"#32770") {
+        reinterpret_cast<BoxSearch*>(param)->box = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The longest text of the box's static controls: its message (the icon's
+// static has none).
+BOOL CALLBACK LongestStatic(HWND hwnd, LPARAM param) {
+    wchar_t name[64];
+    if (GetClassNameW(hwnd, name, 64) && _wcsicmp(name, L"Static") == 0) {
+        auto& best = *reinterpret_cast<std::wstring*>(param);
+        const std::wstring text = TextOf(hwnd);
+        if (text.size() > best.size()) best = text;
+    }
+    return TRUE;
+}
+
+HWND WaitFor(const std::function<HWND()>& find, DWORD timeout) {
+    const ULONGLONG end = GetTickCount64() + timeout;
+    do {
+        if (HWND found = find()) return found;
+        Sleep(50);
+    } while (GetTickCount64() < end);
+    return nullptr;
 }
 
 std::string ToCp1252(const std::wstring& text) {

@@ -7,6 +7,7 @@
 #include "fakes/fake_documents.h"
 #include "fakes/fake_moving_text_launcher.h"
 #include "fakes/fake_find_dialogs.h"
+#include "fakes/fake_line_ports.h"
 #include "fakes/fake_ports.h"
 #include "fakes/fake_system_fonts.h"
 #include "fakes/fake_text_area.h"
@@ -49,6 +50,9 @@ struct MainWindowHarness {
     FakeMovingTextLauncher movingText;
     FakeFindDialogs findDialogs;
     FakeSystemFonts fonts;
+    FakeClock clock;
+    FakeShell shell;
+    FakeDevicePorts devices;
     TForm1 form{MainWindowPorts{.window = window,
                                 .memo1 = memo1,
                                 .memo2 = memo2,
@@ -62,7 +66,10 @@ struct MainWindowHarness {
                                 .richText = richText,
                                 .movingText = movingText,
                                 .findDialogs = findDialogs,
-                                .fonts = fonts}};
+                                .fonts = fonts,
+                                .clock = clock,
+                                .shell = shell,
+                                .devices = devices}};
     KeyDriver keys{memo1, KeyHandlers{[this](std::uint16_t& k, ShiftState s) { form.Memo1KeyDown(k, s); },
                                       [this](char& k) { form.Memo1KeyPress(k); },
                                       [this](std::uint16_t& k, ShiftState s) { form.Memo1KeyUp(k, s); },

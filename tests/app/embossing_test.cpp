@@ -1,0 +1,113 @@
+// Embossing: the job, the port search and the embosser's set-up.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app_error.h"
+#include "core/braille/embosser_code.h"
+#include "fakes/main_window_harness.h"
+
+namespace celdana {
+namespace {
+
+const std::string kInicio(braille::InicioThiel);
+
+class EmbossingTest : public ::testing::Test {
+protected:
+    std::vector<std::string> Boxes() const {
+        std::vector<std::string> textos;
+        for (const auto& b : h.prompts.boxes) textos.push_back(b.text);
+        return textos;
+    }
+    MainWindowHarness h;
+};
+
+TEST_F(EmbossingTest, SearchGoesDownFromTenToThePortThatTakesTheJob) {
+    h.devices.devices["COM10"].accepts = false;  // there, but refuses
+    h.devices.devices["COM3"];
+    h.memo1.SetText("Hola  1\xBA");
+    h.form.PortaThielComClick();
+
+    EXPECT_EQ(h.devices.opened,
+              (std::vector<std::string>{"COM10", "COM9", "COM8", "COM7", "COM6", "COM5", "COM4", "COM3"}));
+    const auto& com3 = h.devices.devices["COM3"];
+    EXPECT_EQ(com3.configured, 1);
+    EXPECT_EQ(com3.Received(), kInicio + "{hola #,o\r\n");
+    EXPECT_EQ(h.devices.devices["COM10"].configured, 1);
+    EXPECT_EQ(Boxes(),
+              (std::vector<std::string>{"Imposible configurar Impresora.", "11 bytes enviados a COM3."}));
+    EXPECT_TRUE(h.form.ImpresoraConfigurada());
+
+    // Configured once: the next job sends only the text.
+    h.devices.opened.clear();
+    h.devices.devices["COM3"].writes.clear();
+    h.form.PortaThielComClick();
+    EXPECT_EQ(com3.configured, 1);
+    EXPECT_EQ(com3.Received(), "{hola #,o\r\n");
+}
+
+TEST_F(EmbossingTest, NoPortOfTheKind) {
+    h.memo1.SetText("x");
+    try {
+        h.form.PortaThielLPTClick();
+        FAIL() << "no error";
+    } catch (const AppError& e) {
+        EXPECT_STREQ(e.what(), "Error: el texto no pudo ser enviado a ning\xFAn puerto LPT.");
+    }
+    EXPECT_EQ(h.devices.opened.size(), 10u);
+    EXPECT_EQ(h.devices.opened.back(), "LPT1");
+}
+
+TEST_F(EmbossingTest, EmptyDocumentIsRefusedEverywhereAfterTheSetUp) {
+    h.devices.devices["LPT1"];
+    EXPECT_THROW(h.form.PortaThielLPTClick(), AppError);
+    EXPECT_EQ(h.devices.devices["LPT1"].writes, (std::vector<std::string>{kInicio, ""}));
+}
+
+TEST_F(EmbossingTest, ParallelJobsSendTheSetUpUntilASerialPortIsConfigured) {
+    h.devices.devices["LPT2"];
+    h.devices.devices["COM1"];
+    h.memo1.SetText("a");
+    h.form.PortaThielLPTClick();
+    h.form.PortaThielLPTClick();
+    EXPECT_EQ(h.devices.devices["LPT2"].Received(), kInicio + "a\r\n" + kInicio + "a\r\n");
+    EXPECT_EQ(h.devices.devices["LPT2"].configured, 0);
+    EXPECT_FALSE(h.form.ImpresoraConfigurada());
+
+    h.form.PortaThielComClick();
+    h.form.PortaThielLPTClick();
+    EXPECT_EQ(h.devices.devices["LPT2"].Received(), kInicio + "a\r\n" + kInicio + "a\r\n" + "a\r\n");
+}
+
+TEST_F(EmbossingTest, SerialSetUpFailureEndsTheJob) {
+    h.devices.devices["COM9"].setup = SerialSetup::StateRefused;
+    h.devices.devices["COM2"];
+    h.memo1.SetText("a");
+    try {
+        h.form.PortaThielComClick();
+        FAIL() << "no error";
+    } catch (const AppError& e) {
+        EXPECT_STREQ(e.what(), "No se pudo configurar el puerto.");
+    }
+    EXPECT_EQ(h.devices.opened.back(), "COM9");  // no lower port tried
+    EXPECT_TRUE(h.devices.devices["COM9"].writes.empty());
+    EXPECT_FALSE(h.form.ImpresoraConfigurada());
+
+    h.devices.devices["COM9"].setup = SerialSetup::StateUnreadable;
+    EXPECT_THROW(h.form.PortaThielComClick(), AppError);
+}
+
+TEST_F(EmbossingTest, ChordHeldDuringAJobStillWritesItsOwnLetter) {
+    h.form.FormCreate();
+    h.devices.devices["LPT1"];
+    h.memo1.SetText("Hola");
+    h.memo1.SetSelStart(4);
+    h.keys.Press('F');
+    h.form.PortaThielLPTClick();  // Ctrl+2 while F is held
+    h.keys.Release('F');
+    EXPECT_EQ(h.memo1.Text(), "Holaa");
+}
+
+}  // namespace
+}  // namespace celdana
