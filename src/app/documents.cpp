@@ -11,6 +11,7 @@
 #include "core/dos_codepage.h"
 #include "core/file_kind.h"
 #include "core/line_breaks.h"
+#include "core/moving_text.h"
 #include "core/paths.h"
 #include "core/unicode_text.h"
 
@@ -27,13 +28,6 @@ constexpr const char* kFiltroGuardar =
 constexpr std::string_view kGuardaTexto = "";
 constexpr std::string_view kGuardaDos = "dos";
 constexpr std::string_view kGuardaListado = "bin";
-
-// Shown when a file yields no text.
-const std::string kTextoDemostracion =
-    "  Texto demostraci\xF3n\r\n\r\n"
-    "  Esta es la primera frase. La segunda, completa el primer p\xE1rrafo.\r\n\r\n"
-    "  Esta es la tercera frase. La cuarta, completa el segundo p\xE1rrafo.\r\n\r\n"
-    "  Esta es la quinta frase. La sexta, completa el tercer p\xE1rrafo.";
 
 // The text area of Windows holds about a thousand million characters, but
 // laying out a wrapped text of more than a few tens of megabytes takes the
@@ -159,7 +153,7 @@ void TForm1::FileOpenClick() {
     if (documento.texto.empty()) {
         NombreArchivo_ = OpenDialogFileName_ = SaveDialogFileName_ = DocumentoPorDefecto();
         ArchivoAbierto_.clear();
-        Memo1.SetText(kTextoDemostracion);
+        Memo1.SetText(TextoDemostracion);
         Memo1.SetModified(false);
     } else if (documento.sinForma > 0) {
         // The "?" must never replace the original characters on disk: the

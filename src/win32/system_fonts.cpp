@@ -56,7 +56,7 @@ int CALLBACK CollectFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM
 std::optional<std::string> WinSystemFonts::SystemFolder() const {
     const auto folder = ReadString(HKEY_CURRENT_USER, kShellFolders, L"Fonts");
     if (!folder) return std::nullopt;
-    return FromWide(*folder);
+    return WideToUtf8(*folder);
 }
 
 std::optional<std::string> WinSystemFonts::UserFolder() const {
@@ -67,15 +67,15 @@ std::optional<std::string> WinSystemFonts::UserFolder() const {
     }
     const std::wstring folder = std::wstring(local) + L"\\Microsoft\\Windows\\Fonts";
     CoTaskMemFree(local);
-    return FromWide(folder);
+    return WideToUtf8(folder);
 }
 
-bool WinSystemFonts::FolderExists(const std::string& path) const { return IsFolder(ToWide(path)); }
+bool WinSystemFonts::FolderExists(const std::string& path) const { return IsFolder(Utf8ToWide(path)); }
 
 bool WinSystemFonts::FileExists(const std::string& path) const { return WinFileSystem().FileExists(path); }
 
 void WinSystemFonts::WriteFileAtomically(const std::string& path, const std::string& data) {
-    const std::wstring wide = ToWide(path);
+    const std::wstring wide = Utf8ToWide(path);
     const std::wstring folder = wide.substr(0, wide.find_last_of(L'\\'));
     if (!folder.empty() && !IsFolder(folder)) {
         const int result = SHCreateDirectoryExW(nullptr, folder.c_str(), nullptr);
@@ -88,7 +88,7 @@ void WinSystemFonts::WriteFileAtomically(const std::string& path, const std::str
 std::optional<std::string> WinSystemFonts::RegisteredFont(bool machine, const std::string& face) const {
     const auto value = ReadString(machine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER, kFontList, ToWide(face));
     if (!value) return std::nullopt;
-    return FromWide(*value);
+    return WideToUtf8(*value);
 }
 
 bool WinSystemFonts::RegisterFont(bool machine, const std::string& face, const std::string& path) {
@@ -99,14 +99,14 @@ bool WinSystemFonts::RegisterFont(bool machine, const std::string& face, const s
                                    : RegCreateKeyExW(HKEY_CURRENT_USER, kFontList, 0, nullptr, 0,
                                                      KEY_SET_VALUE, nullptr, &key.h, nullptr);
     if (opened != ERROR_SUCCESS) return false;
-    const std::wstring value = ToWide(path);
+    const std::wstring value = Utf8ToWide(path);
     return RegSetValueExW(key.h, ToWide(face).c_str(), 0, REG_SZ,
                           reinterpret_cast<const BYTE*>(value.c_str()),
                           static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
 }
 
 void WinSystemFonts::LoadForSession(const std::string& path) {
-    if (AddFontResourceW(ToWide(path).c_str()) == 0) return;  // usable after the restart, as before
+    if (AddFontResourceW(Utf8ToWide(path).c_str()) == 0) return;  // usable after the restart, as before
     SendMessageTimeoutW(HWND_BROADCAST, WM_FONTCHANGE, 0, 0, SMTO_ABORTIFHUNG, 2000, nullptr);
 }
 

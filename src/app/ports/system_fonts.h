@@ -6,7 +6,8 @@
 namespace celdana {
 
 // Where fonts are installed and how the system learns about them. Paths
-// and names are Windows-1252 text.
+// are UTF-8 (as everywhere the program keeps a file name, so a user folder
+// named "José" works); face names are Windows-1252 text.
 class SystemFonts {
 public:
     virtual ~SystemFonts() = default;
