@@ -256,7 +256,11 @@ void TForm1::Celda(const std::string& acorde) {
     // The caret goes after the edit; PosicionInsercion then names the
     // inserted character (1-based), as the next cell of the chord expects.
     PosicionInsercion_ = static_cast<int>(e.inicio + e.insertados.size());
-    EscribirEnMemo(TextoTrabajo_, e.inicio);
+    // The edit is known: applied as it is, not found again by comparing
+    // texts (which, typing a character equal to the one after the caret,
+    // would place it after that one and move the caret twice).
+    FijarLineaActual(e.inicio);
+    ReplaceRange(Memo1, static_cast<int>(e.inicio), static_cast<int>(e.borrados), e.insertados);
     Memo1.SetSelStart(PosicionInsercion_);
     if (!r.caracter) {  // the "#" of a second number sign: no sound, no column
         Memo1.SetModified(true);

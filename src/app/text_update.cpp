@@ -49,4 +49,10 @@ void ReplaceTextMinimally(TextArea& area, const std::string& newText) {
     area.ReplaceSelection(middle);
 }
 
+void ReplaceRange(TextArea& area, int start, int length, const std::string& text) {
+    area.SetSelStart(start);
+    area.SetSelLength(length);
+    area.ReplaceSelection(text);
+}
+
 }  // namespace celdana

@@ -12,4 +12,9 @@ namespace celdana {
 // their behaviour requires.
 void ReplaceTextMinimally(TextArea& area, const std::string& newText);
 
+// Replaces `length` characters from `start` with text as one undoable edit;
+// the caret ends after it. For callers that know their edit: no text
+// comparison, and no caret move when the edit starts at the caret.
+void ReplaceRange(TextArea& area, int start, int length, const std::string& text);
+
 }  // namespace celdana

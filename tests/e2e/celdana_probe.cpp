@@ -5,6 +5,8 @@
 //   celdana_probe text                prints the document (Windows-1252 bytes)
 //   celdana_probe caret               prints the caret position
 //   celdana_probe focused             succeeds when the document has the keyboard focus
+//   celdana_probe bigtitle            sends the main window a 1 MB WM_SETTEXT, as a
+//                                     misbehaving program might
 //   celdana_probe close               asks the main window to close
 //   celdana_probe wait2 CAPTION [MS]  waits for the moving-text window with that caption
 //   celdana_probe caption2            prints the moving-text window's caption
@@ -75,7 +77,7 @@ void Write(const std::string& bytes) {
 
 int wmain(int argc, wchar_t** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: celdana_probe wait|caption|text|caret|focused|close ...\n");
+        std::fprintf(stderr, "usage: celdana_probe wait|caption|text|caret|focused|bigtitle|close ...\n");
         return 2;
     }
     const std::wstring command = argv[1];
@@ -154,6 +156,11 @@ int wmain(int argc, wchar_t** argv) {
         info.cbSize = sizeof info;
         const DWORD thread = GetWindowThreadProcessId(main, nullptr);
         if (!GetGUIThreadInfo(thread, &info) || info.hwndFocus != FindDocument(main)) return 1;
+    } else if (command == L"bigtitle") {
+        const std::wstring title(1 << 20, L'x');
+        DWORD_PTR result = 0;
+        SendMessageTimeoutW(main, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(title.c_str()), SMTO_ABORTIFHUNG, 10000,
+                            &result);
     } else if (command == L"close") {
         PostMessageW(main, WM_CLOSE, 0, 0);
     } else {
