@@ -4,7 +4,6 @@
 
 #include "app/app_error.h"
 #include "app/main_window.h"
-#include "app/text_update.h"
 #include "core/ansi_case.h"
 #include "core/headings.h"
 #include "core/search.h"
@@ -157,7 +156,7 @@ void TForm1::Replace(bool todo) {
         if (!buscado.empty() && !Memo1.Text().empty()) {
             ResultadoReemplazo r = ReemplazarTodo(Memo1.Text(), 0, buscado, nuevo, opciones);
             reemplazos = r.reemplazos;
-            if (reemplazos > 0) ReplaceTextMinimally(Memo1, r.texto);
+            if (reemplazos > 0) EscribirEnMemo(r.texto, 0);
         }
         p_.prompts.ShowMessageBox("Se efectuaron " + std::to_string(reemplazos) + " reemplazos", "Celdana",
                                   kCajaInformacion);
@@ -166,7 +165,10 @@ void TForm1::Replace(bool todo) {
         encontrado = FindInMemo(buscado, opciones);
         const std::string seleccion = Memo1.Text().substr(static_cast<std::size_t>(Memo1.SelStart()),
                                                           static_cast<std::size_t>(Memo1.SelLength()));
-        if (!buscado.empty() && IgualesSinMayusculas(seleccion, buscado)) Memo1.ReplaceSelection(nuevo);
+        if (!buscado.empty() && IgualesSinMayusculas(seleccion, buscado)) {
+            FijarLineaActual(static_cast<std::size_t>(Memo1.SelStart()));
+            Memo1.ReplaceSelection(nuevo);
+        }
         if (!encontrado)
             p_.prompts.ShowMessageBox("No se encontr\xF3 \"" + buscado + "\"", "Celdana", kCajaInformacion);
         else
@@ -183,10 +185,10 @@ void TForm1::Replace(bool todo) {
 
 void TForm1::MoverATitulo(bool abajo) {
     const int caret = Memo1.SelStart();
-    if (const auto destino = BuscarTitulo(Memo1.Text(), LineaActual_, caret, abajo)) {
+    if (const auto destino = BuscarTitulo(Memo1.Text(), LineaActual(), caret, abajo)) {
         Sonar("Afirmativo");
         Memo1.SetSelStart(destino->caret);
-        LineaActual_ = destino->linea;
+        PonerLineaActual(destino->linea);
     }
     if (Memo1.SelStart() == caret) Sonar("Negativo");
 }
@@ -200,7 +202,7 @@ void TForm1::CabeceraSiguienteClick() { MoverATitulo(true); }
 void TForm1::FiltroClick() {
     const int caret = Memo1.SelStart();
     const ResultadoFiltro r = FiltrarEspacios(Memo1.Text());
-    if (r.cambiado) ReplaceTextMinimally(Memo1, r.texto);
+    if (r.cambiado) EscribirEnMemo(r.texto, 0);
     Memo1.SetSelStart(std::min(caret, Memo1.TextLength()));
     SonarSiempre(r.cambiado ? "Afirmativo" : "Negativo");
 }

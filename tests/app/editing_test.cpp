@@ -83,6 +83,18 @@ TEST_F(EditingTest, ParagraphMarkFindsALineBreakAndStaysConvertedInTheFindDialog
     h.form.Find(Kind::Find);
     EXPECT_EQ(Selection(), "a\xF1o\r\nEl");
     EXPECT_EQ(h.findDialogs.searchText[Kind::Find], "a\xF1o\r\nEl");
+
+    // A mark at either end of the text.
+    for (const char* text : {"^pEl", "a\xF1o^p", "^p"}) {
+        SCOPED_TRACE(text);
+        h.memo1.Load(
+            "del a\xF1o\r\nEl d\xED"
+            "a",
+            0);
+        h.findDialogs.searchText[Kind::Find] = text;
+        h.form.Find(Kind::Find);
+        EXPECT_NE(Selection().find("\r\n"), std::string::npos);
+    }
 }
 
 TEST_F(EditingTest, EmptySearchTextOpensTheFindDialog) {
