@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cell_chords.h"
 #include "fakes/main_window_harness.h"
 
 namespace celdana {
@@ -18,17 +19,6 @@ namespace celdana {
 using Sounds = std::vector<PlayedSound>;
 inline PlayedSound Async(const char* name) { return {name, SoundMode::Async}; }
 inline PlayedSound Sync(const char* name) { return {name, SoundMode::Sync}; }
-
-// Chords of the cells and signs the tests use, in normal form.
-namespace cell {
-constexpr std::string_view Numero = "SJKL";
-constexpr std::string_view Mayuscula = "JL";
-constexpr std::string_view Blanco = " ";
-constexpr std::string_view a = "F";
-constexpr std::string_view b = "FD";
-constexpr std::string_view c = "FJ";
-constexpr std::string_view s = "DSJ";
-}  // namespace cell
 
 class KeyboardTest : public ::testing::Test {
 protected:

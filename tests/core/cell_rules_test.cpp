@@ -11,21 +11,13 @@
 #include <string_view>
 #include <vector>
 
+#include "cell_chords.h"
 #include "core/braille/keyboard_cells.h"
 
 namespace celdana::braille {
 namespace {
 
-// Chords of the cells and signs the cases use, in normal form.
-namespace cell {
-constexpr std::string_view Numero = kSignoNumero;
-constexpr std::string_view Mayuscula = kSignoMayuscula;
-constexpr std::string_view Blanco = " ";
-constexpr std::string_view a = "F";
-constexpr std::string_view b = "FD";
-constexpr std::string_view c = "FJ";
-constexpr std::string_view s = "DSJ";
-}  // namespace cell
+namespace cell = celdana::cell;
 
 struct Case {
     const char* note;
