@@ -124,6 +124,11 @@ start_wine() {
   "$WINESERVER_BIN" -w >/dev/null 2>&1 || true
   "$WINESERVER_BIN" -p
   wine_run wineboot >/dev/null 2>&1
+  # The braille font where a first start of the program puts it, so that no
+  # program started here stops at the first start's restart question (the
+  # test of that first start removes it itself).
+  mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+  cp "$CELDANA_ROOT/resources/ZavarirOVA6.ttf" "$WINEPREFIX/drive_c/windows/Fonts/"
   wine_run explorer /desktop=Default,1024x768 >/dev/null 2>&1 &
   CELDANA_DESKTOP_PID=$!
 }
