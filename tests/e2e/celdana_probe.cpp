@@ -285,6 +285,37 @@ int wmain(int argc, wchar_t** argv) {
         PostMessageW(box, WM_COMMAND, MAKEWPARAM(std::wcstoul(argv[2], nullptr, 10), BN_CLICKED), 0);
         return 0;
     }
+    if (command == L"okbox") {
+        const DWORD timeout = argc > 2 ? static_cast<DWORD>(std::wcstoul(argv[2], nullptr, 10)) : 20000;
+        HWND box = WaitFor(
+            [] {
+                BoxSearch search;
+                EnumWindows(FindBox, reinterpret_cast<LPARAM>(&search));
+                return search.box;
+            },
+            timeout);
+        if (!box) {
+            std::fprintf(stderr, "no message box\n");
+            return 1;
+        }
+        std::wstring text;
+        EnumChildWindows(box, LongestStatic, reinterpret_cast<LPARAM>(&text));
+        Write(ToCp1252(TextOf(box)) + "\n" + ToCp1252(text) + "\n");
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        WaitFor([box] { return IsWindow(box) ? nullptr : HWND(1); }, 5000);
+        return 0;
+    }
+    if (command == L"window" && argc > 2) {
+        const std::wstring windowClass = argv[2];
+        const DWORD timeout = argc > 3 ? static_cast<DWORD>(std::wcstoul(argv[3], nullptr, 10)) : 20000;
+        HWND found = WaitFor([&] { return FindWindowW(windowClass.c_str(), nullptr); }, timeout);
+        if (!found) {
+            std::fprintf(stderr, "no such window\n");
+            return 1;
+        }
+        PostMessageW(found, WM_CLOSE, 0, 0);
+        return 0;
+    }
     HWND main = FindMain();
     if (!main) {
         std::fprintf(stderr, "Celdana is not running\n");
