@@ -52,6 +52,6 @@ boxes=$(printf '%s\n%s\n' "$first" "$second" | sort)
 [ "$boxes" = "$(printf 'Celdana\nCeldana\nAviso activado.\nEs la hora.' | sort)" ] || fail "reminder boxes: $boxes"
 if probe okbox 1500 >/dev/null 2>&1; then fail "the reminder fired twice"; fi
 
-probe close
+close_answering_no  # the calculation changed the document
 wait_exit 20 || fail "the program did not end after closing"
 echo "PASS: calculation, weekday, shell and reminder in the real program"
