@@ -13,6 +13,7 @@
 #include "win32/dpi.h"
 #include "win32/edit_text_area.h"
 #include "win32/encoding.h"
+#include "win32/guarded.h"
 #include "win32/file_dialogs.h"
 #include "win32/file_system.h"
 #include "win32/rich_text_reader.h"
@@ -94,11 +95,7 @@ MainForm::~MainForm() {
 
 template <typename F>
 void MainForm::Guarded(F&& handler) {
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        prompts_->ShowError(error.what());
-    }
+    RunGuarded(*prompts_, std::forward<F>(handler));
 }
 
 void MainForm::Show(int showCommand) {

@@ -11,6 +11,7 @@
 #include "win32/dpi.h"
 #include "win32/edit_text_area.h"
 #include "win32/encoding.h"
+#include "win32/guarded.h"
 #include "win32/file_system.h"
 #include "win32/menu_bar.h"
 #include "win32/moving_label.h"
@@ -64,11 +65,7 @@ MovingTextForm::~MovingTextForm() {
 
 template <typename F>
 void MovingTextForm::Guarded(F&& handler) {
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        prompts_->ShowError(error.what());
-    }
+    RunGuarded(*prompts_, std::forward<F>(handler));
 }
 
 void MovingTextForm::Create() {
