@@ -45,7 +45,9 @@ BENCHMARK(BM_BrailleAANSI)->Unit(benchmark::kMillisecond);
 void BM_DocATxt(benchmark::State& state) {
     std::string d(2048, '\x01');
     d += '\0';
-    while (d.size() < (20u << 20)) d += "Te escribo con mucha alegr\xED" "a para contarte que el viaje sali\xF3 bien.\r";
+    while (d.size() < (20u << 20))
+        d += "Te escribo con mucha alegr\xED"
+             "a para contarte que el viaje sali\xF3 bien.\r";
     d += '\0';
     for (auto _ : state) benchmark::DoNotOptimize(celdana::DocATxt(d));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * d.size()));
@@ -58,8 +60,10 @@ void BM_Listado(benchmark::State& state) {
     for (char& c : bytes) c = static_cast<char>(azar());
     const std::string listado = celdana::ArchivoACodigoAnsi(bytes, true);
     for (auto _ : state) {
-        if (state.range(0) == 0) benchmark::DoNotOptimize(celdana::ArchivoACodigoAnsi(bytes, true));
-        else benchmark::DoNotOptimize(celdana::CodigoAnsiAArchivo(listado));
+        if (state.range(0) == 0)
+            benchmark::DoNotOptimize(celdana::ArchivoACodigoAnsi(bytes, true));
+        else
+            benchmark::DoNotOptimize(celdana::CodigoAnsiAArchivo(listado));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
@@ -67,7 +71,9 @@ BENCHMARK(BM_Listado)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_Utf8AWindows(benchmark::State& state) {
     std::string t;
-    while (t.size() < (10u << 20)) t += "Canci\xC3\xB3n de oto\xC3\xB1o: \xC2\xBFqui\xC3\xA9n dijo \xE2\x80\x9Cpoes\xC3\xAD" "a\xE2\x80\x9D?\r\n";
+    while (t.size() < (10u << 20))
+        t += "Canci\xC3\xB3n de oto\xC3\xB1o: \xC2\xBFqui\xC3\xA9n dijo \xE2\x80\x9Cpoes\xC3\xAD"
+             "a\xE2\x80\x9D?\r\n";
     for (auto _ : state) benchmark::DoNotOptimize(celdana::Utf8AWindows(t));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * t.size()));
 }

@@ -8,12 +8,12 @@
 // The result goes to standard output.
 #include <algorithm>
 #include <cstdio>
-#include <memory>
-#include <string_view>
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/braille/file_code.h"
 #include "core/byte_listing.h"

@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const celdana::BytesDeListado leido = celdana::CodigoAnsiAArchivo(bytes);
     if (leido.bytes.size() > size) std::abort();
     for (bool letras : {false, true}) {
-        const celdana::BytesDeListado vuelta = celdana::CodigoAnsiAArchivo(celdana::ArchivoACodigoAnsi(bytes, letras));
+        const celdana::BytesDeListado vuelta =
+            celdana::CodigoAnsiAArchivo(celdana::ArchivoACodigoAnsi(bytes, letras));
         if (vuelta.bytes != bytes || vuelta.descartados != 0) std::abort();
     }
     return 0;

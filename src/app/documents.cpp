@@ -69,8 +69,8 @@ void TForm1::Exit1Click() {
         RespuestaGuardar_ = Answer::No;
     } else {
         const Answer respuesta =
-            p_.prompts.ShowMessageBox("\xBFGuardar cambios en " + Mostrar(OpenDialogFileName_) + "?", "Celdana",
-                                      box::YesNoCancel | box::IconInformation);
+            p_.prompts.ShowMessageBox("\xBFGuardar cambios en " + Mostrar(OpenDialogFileName_) + "?",
+                                      "Celdana", box::YesNoCancel | box::IconInformation);
         RespuestaGuardar_ = respuesta == Answer::Yes || respuesta == Answer::No ? respuesta : Answer::Cancel;
         if (RespuestaGuardar_ == Answer::Cancel) return;
         if (RespuestaGuardar_ == Answer::Yes) {
@@ -122,7 +122,8 @@ void TForm1::FileOpenClick() {
     }
 
     std::string ruta;
-    const bool sinDialogo = AbrirSinDialogo_ && !NombreArchivo_.empty() && p_.files.FileExists(NombreArchivo_);
+    const bool sinDialogo =
+        AbrirSinDialogo_ && !NombreArchivo_.empty() && p_.files.FileExists(NombreArchivo_);
     AbrirSinDialogo_ = false;
     if (sinDialogo) {
         ruta = NombreArchivo_;
@@ -162,9 +163,11 @@ void TForm1::FileOpenClick() {
         ArchivoAbierto_.clear();
         p_.prompts.ShowMessageBox(
             std::to_string(documento.sinForma) +
-                (documento.sinForma == 1 ? " car\xE1" "cter de " : " caracteres de ") + Mostrar(ruta) +
-                " no se puede" + (documento.sinForma == 1 ? "" : "n") +
-                " mostrar y aparece" + (documento.sinForma == 1 ? "" : "n") +
+                (documento.sinForma == 1 ? " car\xE1"
+                                           "cter de "
+                                         : " caracteres de ") +
+                Mostrar(ruta) + " no se puede" + (documento.sinForma == 1 ? "" : "n") + " mostrar y aparece" +
+                (documento.sinForma == 1 ? "" : "n") +
                 " como \"?\". El texto se guardar\xE1 con otro nombre para no cambiar el archivo original.",
             "Celdana", box::Ok | box::IconInformation);
     }
@@ -224,7 +227,8 @@ TForm1::Documento TForm1::CargarDocumento(const std::string& ruta) {
 TForm1::Documento TForm1::CargarListado(const std::string& ruta) {
     ComprobarTamano(ruta, p_.files.FileSize(ruta), kMayorListado);
     const Answer letras = p_.prompts.ShowMessageBox(
-        "El archivo es binario: un espacio separar\xE1 los s\xEDmbolos o su n\xFAmero de c\xF3" "digo. "
+        "El archivo es binario: un espacio separar\xE1 los s\xEDmbolos o su n\xFAmero de c\xF3"
+        "digo. "
         "\xBFVer como letras los caracteres comunes?",
         p_.window.Caption(), box::YesNo | box::IconInformation);
     std::optional<std::string> bytes;
@@ -272,9 +276,11 @@ bool TForm1::Guardar() {
     // carta.txt already there is replaced only when the user says so.
     if (!ArchivoAbierto_.empty() && p_.files.FileExists(OpenDialogFileName_) &&
         !p_.files.SameFile(OpenDialogFileName_, ArchivoAbierto_)) {
-        const Answer respuesta = p_.prompts.ShowMessageBox(
-            "Archivo " + Mostrar(OpenDialogFileName_) + " ya existe. \xBF" "Desea reemplazarlo?", "Celdana",
-            box::YesNo | box::IconInformation | box::DefaultButton2);
+        const Answer respuesta =
+            p_.prompts.ShowMessageBox("Archivo " + Mostrar(OpenDialogFileName_) +
+                                          " ya existe. \xBF"
+                                          "Desea reemplazarlo?",
+                                      "Celdana", box::YesNo | box::IconInformation | box::DefaultButton2);
         if (respuesta != Answer::Yes) return GuardarComo();
     }
     EscribirDocumento(OpenDialogFileName_, TipoArchivo_, MarcaUtf8_);
@@ -296,9 +302,11 @@ bool TForm1::GuardarComo() {
         const std::string ruta = ConExtensionTxt(*elegido);
         SaveDialogFileName_ = ruta;
         if (p_.files.FileExists(ruta)) {
-            const Answer respuesta = p_.prompts.ShowMessageBox(
-                "Archivo " + Mostrar(ruta) + " ya existe. \xBF" "Desea reemplazarlo?", "Celdana",
-                box::YesNo | box::IconInformation | box::DefaultButton2);
+            const Answer respuesta =
+                p_.prompts.ShowMessageBox("Archivo " + Mostrar(ruta) +
+                                              " ya existe. \xBF"
+                                              "Desea reemplazarlo?",
+                                          "Celdana", box::YesNo | box::IconInformation | box::DefaultButton2);
             if (respuesta != Answer::Yes) continue;
         }
         switch (SaveDialogFilterIndex_) {

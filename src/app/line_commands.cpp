@@ -25,7 +25,10 @@ void TForm1::Ejecutar1Click() {
 }
 
 void TForm1::ArmarAviso(const std::string& comando) {
-    if (comando.empty()) throw AppError("La l\xEDnea actual est\xE1 vac\xED" "a.");
+    if (comando.empty())
+        throw AppError(
+            "La l\xEDnea actual est\xE1 vac\xED"
+            "a.");
     const auto hora = LeerHoraAviso(comando, p_.clock.TimeSeparator());
     if (!hora) throw AppError("'" + comando + "' no es una hora v\xE1lida.");
     const TimeOfDay ahora = p_.clock.Now();

@@ -1,7 +1,7 @@
 // Sending the document to the default e-mail program.
 #include "app/main_window.h"
-#include "core/mailto.h"
 #include "core/lines.h"
+#include "core/mailto.h"
 
 namespace celdana {
 

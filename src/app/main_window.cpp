@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/menu_table.h"
 #include "app/app_error.h"
+#include "app/menu_table.h"
 #include "core/cp1252.h"
 #include "core/ini.h"
 #include "core/paths.h"

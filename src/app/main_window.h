@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "app/keys.h"
-#include "app/ports/file_dialogs.h"
-#include "app/ports/find_dialogs.h"
 #include "app/ports/clock.h"
 #include "app/ports/device_ports.h"
+#include "app/ports/file_dialogs.h"
+#include "app/ports/find_dialogs.h"
 #include "app/ports/menu.h"
 #include "app/ports/moving_text_launcher.h"
 #include "app/ports/prompts.h"
@@ -190,8 +190,8 @@ private:
     std::string DocumentoPorDefecto() const;
     Documento CargarDocumento(const std::string& ruta);
     Documento CargarListado(const std::string& ruta);
-    bool Guardar();       // Save; false when nothing was written
-    bool GuardarComo();   // Save As; false when nothing was written
+    bool Guardar();      // Save; false when nothing was written
+    bool GuardarComo();  // Save As; false when nothing was written
     void EscribirDocumento(const std::string& ruta, const std::string& tipo, bool marca);
 
     // Selects the next match in Memo1 from its selection; false leaves it.

@@ -12,8 +12,8 @@ namespace {
 using U = unsigned char;
 
 bool EsLetraComun(U c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || EsVocalAcentuadaMinuscula(static_cast<char>(c)) ||
-           EsVocalAcentuadaMayuscula(static_cast<char>(c));
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+           EsVocalAcentuadaMinuscula(static_cast<char>(c)) || EsVocalAcentuadaMayuscula(static_cast<char>(c));
 }
 
 bool Digito(U c) { return c >= '0' && c <= '9'; }

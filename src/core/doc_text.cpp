@@ -130,7 +130,8 @@ std::string Extraer(std::string_view bytes, std::size_t cabecera) {
 std::string VistaUtf16(std::string_view bytes) {
     std::string v(bytes.size() / 2, '\0');
     for (std::size_t k = 0; k < v.size(); ++k) {
-        const char32_t u = static_cast<unsigned char>(bytes[2 * k]) | static_cast<unsigned char>(bytes[2 * k + 1]) << 8;
+        const char32_t u =
+            static_cast<unsigned char>(bytes[2 * k]) | static_cast<unsigned char>(bytes[2 * k + 1]) << 8;
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
             v[k] = static_cast<char>(u);
         } else {

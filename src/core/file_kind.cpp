@@ -5,8 +5,8 @@
 #include <cctype>
 
 #include "core/braille/file_code.h"
-#include "core/dos_codepage.h"
 #include "core/character_classes.h"
+#include "core/dos_codepage.h"
 #include "core/unicode_text.h"
 
 namespace celdana {
@@ -175,7 +175,8 @@ std::string TipoDeArchivo(std::string_view cabecera, std::string_view nombre) {
         if (TieneMarcaUtf8(cabecera)) return std::string(kTipoUtf8);
         // The part the test reads: up to 0x1A, at most kLimiteTipo bytes.
         std::string_view examinada = cabecera.substr(0, std::min(cabecera.size(), kLimiteTipo));
-        examinada = examinada.substr(0, std::min(examinada.size(), examinada.find(static_cast<char>(kFinDeArchivo))));
+        examinada =
+            examinada.substr(0, std::min(examinada.size(), examinada.find(static_cast<char>(kFinDeArchivo))));
         const bool cortada = examinada.size() == kLimiteTipo;
         const ValidezUtf8 v = ComprobarUtf8(examinada, cortada);
         if (v.valido && v.multibyte) return std::string(kTipoUtf8);

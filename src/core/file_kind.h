@@ -10,15 +10,15 @@
 namespace celdana {
 
 // Kind codes.
-inline constexpr std::string_view kTipoTexto = "";          // Windows text, or no file
-inline constexpr std::string_view kTipoRtf = "rtf";         // RTF
-inline constexpr std::string_view kTipoDoc = "doc";         // compound-document container
-inline constexpr std::string_view kTipoBinario = "bin";     // shown as a byte listing
-inline constexpr std::string_view kTipoBraille = "bra";     // braille-ASCII file
-inline constexpr std::string_view kTipoDos = "asc";         // MS-DOS text (code page 850)
-inline constexpr std::string_view kTipoUtf8 = "utf8";       // UTF-8 text, with or without its mark
-inline constexpr std::string_view kTipoUtf16 = "utf16";     // UTF-16 little-endian text with its mark
-inline constexpr std::string_view kTipoUtf16Be = "utf16be"; // UTF-16 big-endian text with its mark
+inline constexpr std::string_view kTipoTexto = "";           // Windows text, or no file
+inline constexpr std::string_view kTipoRtf = "rtf";          // RTF
+inline constexpr std::string_view kTipoDoc = "doc";          // compound-document container
+inline constexpr std::string_view kTipoBinario = "bin";      // shown as a byte listing
+inline constexpr std::string_view kTipoBraille = "bra";      // braille-ASCII file
+inline constexpr std::string_view kTipoDos = "asc";          // MS-DOS text (code page 850)
+inline constexpr std::string_view kTipoUtf8 = "utf8";        // UTF-8 text, with or without its mark
+inline constexpr std::string_view kTipoUtf16 = "utf16";      // UTF-16 little-endian text with its mark
+inline constexpr std::string_view kTipoUtf16Be = "utf16be";  // UTF-16 big-endian text with its mark
 
 // Bytes of the examined part: reading counts every byte and stops once more
 // than this many have been read.

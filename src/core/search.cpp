@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/ansi_case.h"
-#include "core/mask.h"
 #include "core/character_classes.h"
+#include "core/mask.h"
 
 namespace celdana {
 namespace {

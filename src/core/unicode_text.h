@@ -18,10 +18,10 @@ bool TieneMarcaUtf16(std::string_view bytes);
 
 // A decoded text.
 struct TextoUnicode {
-    std::string texto;              // Windows-1252; line breaks as in the file
-    std::size_t sinForma = 0;       // characters shown as "?" (no Windows-1252 form, or malformed)
-    bool marca = false;             // the file began with a byte-order mark (not in `texto`)
-    bool bigEndian = false;         // UTF-16 only: the mark was FE FF
+    std::string texto;         // Windows-1252; line breaks as in the file
+    std::size_t sinForma = 0;  // characters shown as "?" (no Windows-1252 form, or malformed)
+    bool marca = false;        // the file began with a byte-order mark (not in `texto`)
+    bool bigEndian = false;    // UTF-16 only: the mark was FE FF
 };
 
 // UTF-8 bytes to Windows-1252. A leading mark is dropped (marca = true). A

@@ -30,7 +30,9 @@ std::wstring ToWide(const std::string& text) { return Widen(kCodePage, text); }
 
 std::string FromWide(const wchar_t* text, int length) { return Narrow(kCodePage, text, length); }
 
-std::string FromWide(const std::wstring& text) { return FromWide(text.data(), static_cast<int>(text.size())); }
+std::string FromWide(const std::wstring& text) {
+    return FromWide(text.data(), static_cast<int>(text.size()));
+}
 
 std::wstring Utf8ToWide(const std::string& text) { return Widen(CP_UTF8, text); }
 

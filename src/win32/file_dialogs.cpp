@@ -51,8 +51,8 @@ UINT_PTR CALLBACK OpenHook(HWND hook, UINT msg, WPARAM, LPARAM lp) {
     if (!listener || !listener->onChange || !*listener->onChange) return FALSE;
     try {
         std::wstring path(kPathRoom, L'\0');
-        const LRESULT n = SendMessageW(GetParent(hook), CDM_GETFILEPATH, kPathRoom,
-                                       reinterpret_cast<LPARAM>(path.data()));
+        const LRESULT n =
+            SendMessageW(GetParent(hook), CDM_GETFILEPATH, kPathRoom, reinterpret_cast<LPARAM>(path.data()));
         path.resize(n > 0 ? std::wcslen(path.c_str()) : 0);
         if (path == listener->last) return FALSE;
         listener->last = path;
@@ -71,14 +71,15 @@ std::optional<std::string> Run(OPENFILENAMEW& dialog, std::vector<wchar_t>& buff
         const DWORD error = CommDlgExtendedError();
         if (error == 0) return std::nullopt;  // cancelled
         if (error != FNERR_INVALIDFILENAME || attempt > 0)
-            throw AppError("No se puede mostrar el di\xE1logo de archivos (error " + std::to_string(error) + ").");
+            throw AppError("No se puede mostrar el di\xE1logo de archivos (error " + std::to_string(error) +
+                           ").");
         buffer.assign(buffer.size(), L'\0');
     }
     return std::nullopt;
 }
 
-OPENFILENAMEW Prepare(HWND owner, const std::string& initial, const std::wstring& filter, std::wstring& folder,
-                      std::vector<wchar_t>& buffer) {
+OPENFILENAMEW Prepare(HWND owner, const std::string& initial, const std::wstring& filter,
+                      std::wstring& folder, std::vector<wchar_t>& buffer) {
     std::wstring name;
     SplitPath(Utf8ToWide(initial), folder, name);
     buffer.assign(kPathRoom, L'\0');

@@ -9,8 +9,9 @@ namespace celdana::win32 {
 class CommonFileDialogs : public FileDialogs {
 public:
     explicit CommonFileDialogs(HWND owner) : owner_(owner) {}
-    std::optional<std::string> ShowOpen(const std::string& initial, const std::string& filter,
-                                        const std::function<void(const std::string&)>& onSelectionChange) override;
+    std::optional<std::string> ShowOpen(
+        const std::string& initial, const std::string& filter,
+        const std::function<void(const std::string&)>& onSelectionChange) override;
     std::optional<std::string> ShowSave(const std::string& initial, const std::string& filter,
                                         int& filterIndex) override;
 

@@ -4,8 +4,8 @@
 
 #include "app/app_error.h"
 #include "core/cp1252.h"
-#include "win32/encoding.h"
 #include "win32/check.h"
+#include "win32/encoding.h"
 
 namespace celdana::win32 {
 namespace {
@@ -95,8 +95,9 @@ std::uint64_t WinFileSystem::FileSize(const std::string& path) const {
 
 bool WinFileSystem::SameFile(const std::string& a, const std::string& b) const {
     auto identity = [](const std::string& path, BY_HANDLE_FILE_INFORMATION& info) {
-        FileHandle file(CreateFileW(WidePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        FileHandle file(CreateFileW(WidePath(path).c_str(), 0,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         return file.Valid() && GetFileInformationByHandle(file.h, &info);
     };
     BY_HANDLE_FILE_INFORMATION x{}, y{};
@@ -114,8 +115,8 @@ void WinFileSystem::WriteFile(const std::string& path, const std::string& data) 
     std::wstring temporary;
     FileHandle file;
     for (unsigned attempt = GetTickCount() & 0xFFFF;; ++attempt) {
-        temporary = WidePath(path + "." + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(attempt) +
-                             ".celdana-tmp");
+        temporary = WidePath(path + "." + std::to_string(GetCurrentProcessId()) + "-" +
+                             std::to_string(attempt) + ".celdana-tmp");
         file.h = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                              nullptr);
         if (file.Valid()) break;
@@ -141,8 +142,8 @@ void WinFileSystem::WriteFile(const std::string& path, const std::string& data) 
         file.Close();
     }
     if (GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES) {
-        if (!ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                          nullptr))
+        if (!ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                          nullptr, nullptr))
             fail(GetLastError());
     } else if (!MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
         fail(GetLastError());

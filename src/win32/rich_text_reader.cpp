@@ -20,7 +20,8 @@ struct Source {
 // nothing in it can throw.
 DWORD CALLBACK ReadPiece(DWORD_PTR cookie, LPBYTE buffer, LONG room, LONG* given) {
     auto* source = reinterpret_cast<Source*>(cookie);
-    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(room), source->bytes->size() - source->done);
+    const std::size_t n =
+        std::min<std::size_t>(static_cast<std::size_t>(room), source->bytes->size() - source->done);
     std::memcpy(buffer, source->bytes->data() + source->done, n);
     source->done += n;
     *given = static_cast<LONG>(n);
@@ -30,7 +31,8 @@ DWORD CALLBACK ReadPiece(DWORD_PTR cookie, LPBYTE buffer, LONG room, LONG* given
 }  // namespace
 
 std::string RichEditReader::PlainTextOfRtf(const std::string& rtf) {
-    if (!richEdit_) throw AppError("No se puede leer el documento RTF: falta el control de texto enriquecido.");
+    if (!richEdit_)
+        throw AppError("No se puede leer el documento RTF: falta el control de texto enriquecido.");
     // Documents of any size: lift the control's default limit of 32767 characters.
     SendMessageW(richEdit_, EM_EXLIMITTEXT, 0, 0x7FFFFFFE);
     Source source{&rtf, 0};

@@ -7,9 +7,9 @@
 #include <set>
 
 #include "app/app_error.h"
+#include "win32/check.h"
 #include "win32/encoding.h"
 #include "win32/file_system.h"
-#include "win32/check.h"
 #include "win32/win_ports.h"
 
 namespace celdana::win32 {

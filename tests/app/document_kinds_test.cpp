@@ -11,7 +11,8 @@ namespace {
 
 constexpr const char* kTexto = "C:\\Celdana\\texto.txt";
 constexpr const char* kBinaryQuestion =
-    "El archivo es binario: un espacio separar\xE1 los s\xEDmbolos o su n\xFAmero de c\xF3" "digo. "
+    "El archivo es binario: un espacio separar\xE1 los s\xEDmbolos o su n\xFAmero de c\xF3"
+    "digo. "
     "\xBFVer como letras los caracteres comunes?";
 
 class DocumentKindsTest : public ::testing::Test {
@@ -158,12 +159,13 @@ TEST_F(DocumentKindsTest, PreviewSoundsByKind) {
     h.files.files["C:\\d\\datos.bin"] = std::string("a\x01\x02", 3);
     h.files.files["C:\\d\\notas.ini"] = "clave=valor";
     h.files.files["C:\\d\\utf8.txt"] = "a\xC3\xB1o";
-    h.dialogs.opens.push_back({{"C:\\d\\texto.txt", "C:\\d\\viejo.txt", "C:\\d\\braille.brl", "C:\\d\\nota.rtf",
-                                "C:\\d\\datos.bin", "C:\\d\\notas.ini", "C:\\d\\utf8.txt"},
+    h.dialogs.opens.push_back({{"C:\\d\\texto.txt", "C:\\d\\viejo.txt", "C:\\d\\braille.brl",
+                                "C:\\d\\nota.rtf", "C:\\d\\datos.bin", "C:\\d\\notas.ini", "C:\\d\\utf8.txt"},
                                std::nullopt});
     h.form.FileOpenClick();
-    EXPECT_EQ(h.sounds.Names(), (std::vector<std::string>{"Afirmativo", "Afirmativo", "Afirmativo", "Afirmativo",
-                                                          "Negativo", "Negativo", "Afirmativo", "Negativo"}));
+    EXPECT_EQ(h.sounds.Names(),
+              (std::vector<std::string>{"Afirmativo", "Afirmativo", "Afirmativo", "Afirmativo", "Negativo",
+                                        "Negativo", "Afirmativo", "Negativo"}));
 }
 
 TEST_F(DocumentKindsTest, Utf8AndUtf16TextsSaveBackInTheirEncoding) {

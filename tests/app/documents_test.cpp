@@ -136,8 +136,8 @@ TEST_F(DocumentsTest, NewMakesTheUntitledDefaultWithPaperSounds) {
 TEST_F(DocumentsTest, AYesWhoseSaveFailsActsAsCancel) {
     struct Case {
         const char* note;
-        bool untitled;       // Save As dialog, cancelled
-        bool writeFails;     // the write throws
+        bool untitled;    // Save As dialog, cancelled
+        bool writeFails;  // the write throws
     };
     for (const Case& c : {Case{"save as cancelled", true, false}, Case{"write fails", false, true}}) {
         SCOPED_TRACE(c.note);
@@ -218,7 +218,9 @@ TEST_F(DocumentsTest, SaveAsReplaceQuestionAndTheRenaming) {
     h.prompts.answers = {Answer::No};
     h.dialogs.saves = {{"C:\\docs\\datos.bin", 3}, {std::nullopt}};
     h.form.SaveAs1Click();
-    EXPECT_EQ(LastBox().text, "Archivo C:\\docs\\datos.txt ya existe. \xBF" "Desea reemplazarlo?");
+    EXPECT_EQ(LastBox().text,
+              "Archivo C:\\docs\\datos.txt ya existe. \xBF"
+              "Desea reemplazarlo?");
     EXPECT_EQ(LastBox().flags, box::YesNo | box::IconInformation | box::DefaultButton2);
     EXPECT_EQ(h.dialogs.saveShown.size(), 2u);
     EXPECT_EQ(h.dialogs.saveShown[1].initial, "C:\\docs\\datos.txt");
@@ -307,7 +309,9 @@ TEST_F(DocumentsTest, TheFirstSaveAsksBeforeReplacingAnotherFileOfTheNewName) {
     h.prompts.answers = {Answer::No};
     h.dialogs.saves.push_back({"C:\\docs\\copia", 1});
     h.form.Save1Click();
-    EXPECT_EQ(LastBox().text, "Archivo C:\\docs\\carta.txt ya existe. \xBF" "Desea reemplazarlo?");
+    EXPECT_EQ(LastBox().text,
+              "Archivo C:\\docs\\carta.txt ya existe. \xBF"
+              "Desea reemplazarlo?");
     EXPECT_EQ(File("C:\\docs\\carta.txt"), "otra carta");
     EXPECT_EQ(File("C:\\docs\\copia.txt"), "editada");
 
@@ -392,8 +396,8 @@ TEST_F(DocumentsTest, PreviewSoundsAndPreviewErrorsStayInTheDialog) {
     h.files.lockedPaths.insert("C:\\docs\\bloqueado.txt");
     Start();
     h.menu.Item(Sound1).checked = false;  // the preview speaks whatever the switch says
-    h.dialogs.opens.push_back({{kCarta, "C:\\docs", "C:\\docs\\no-existe.txt", "C:\\docs\\bloqueado.txt", ""},
-                               std::nullopt});
+    h.dialogs.opens.push_back(
+        {{kCarta, "C:\\docs", "C:\\docs\\no-existe.txt", "C:\\docs\\bloqueado.txt", ""}, std::nullopt});
     h.form.FileOpenClick();
     EXPECT_EQ(h.sounds.played, (std::vector<PlayedSound>{{"Afirmativo", SoundMode::Async},
                                                          {"Negativo", SoundMode::Async},
@@ -409,9 +413,10 @@ TEST_F(DocumentsTest, ATooLargeFileIsRefusedWithNothingChanged) {
         Open("C:\\docs\\enorme.txt");
         FAIL() << "no error";
     } catch (const AppError& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "El archivo C:\\docs\\enorme.txt es demasiado grande para abrirlo: tiene 100 MB y Celdana abre "
-                  "hasta 32 MB.");
+        EXPECT_EQ(
+            std::string(error.what()),
+            "El archivo C:\\docs\\enorme.txt es demasiado grande para abrirlo: tiene 100 MB y Celdana abre "
+            "hasta 32 MB.");
     }
     EXPECT_EQ(h.memo1.Text(), "mi carta");
     EXPECT_EQ(h.form.OpenDialogFileName(), kCarta);

@@ -108,8 +108,12 @@ TEST_F(LineCommandsTest, UnreadableReminderKeepsTheOldOne) {
         const char* line;
         const char* error;
     };
-    for (const Case& c : {Case{"", "La l\xEDnea actual est\xE1 vac\xED" "a."},
-                          Case{"   ", "La l\xEDnea actual est\xE1 vac\xED" "a."},
+    for (const Case& c : {Case{"",
+                               "La l\xEDnea actual est\xE1 vac\xED"
+                               "a."},
+                          Case{"   ",
+                               "La l\xEDnea actual est\xE1 vac\xED"
+                               "a."},
                           Case{"::", "'::' no es una hora v\xE1lida."},
                           Case{"99999999999", "'99999999999' no es una hora v\xE1lida."}}) {
         SCOPED_TRACE(c.line);

@@ -33,8 +33,12 @@ TEST(LineaBrailleAANSI, Lines) {
         {"#,d", "1/4"},
         {"#>", "0"},
         {"+qu$ bien+", "\xA1qu\xE9 bien!"},
-        {"?c0mo?", "\xBF" "c\xF3mo?"},
-        {"{8 and {7a", "\xDC and \xD1" "a"},
+        {"?c0mo?",
+         "\xBF"
+         "c\xF3mo?"},
+        {"{8 and {7a",
+         "\xDC and \xD1"
+         "a"},
         {"{5", "5"},
         {"@\x82", "\xA3"},
         {"^c\x82", "\xA2"},
@@ -42,7 +46,9 @@ TEST(LineaBrailleAANSI, Lines) {
         {"#abc", ""},
         {"a cada idea", ""},
         {"  ella come", "ella come"},
-        {"  {mar/a come", "  Mar\xED" "a come"},
+        {"  {mar/a come",
+         "  Mar\xED"
+         "a come"},
         {"  {fin", ""},
         {"el 2uno| y", "el (uno) y"},
         // Lowered digits that are also punctuation signs, inside a number.
@@ -53,7 +59,9 @@ TEST(LineaBrailleAANSI, Lines) {
         {"#a+", "1!"},
         // Signs of several characters, and the first-occurrence rule.
         {"%s y %> y _& y _,", "$ y % y & y /"},
-        {"{&a &", "\xC7" "a \xE7"},
+        {"{&a &",
+         "\xC7"
+         "a \xE7"},
         {"%>s %s", "%s |s"},
         // Page furniture.
         {"\xA6x", ""},
@@ -76,7 +84,10 @@ TEST(BrailleAANSI, JoinsLinesIntoParagraphs) {
     const std::vector<Caso> casos = {
         {"  {el ni7o come una man-\r\nzana. {luego\r\nse va a casa.\r\n\r\n  {otro p(rrafo",
          "  El ni\xF1o come una manzana. Luego se va a casa.\r\n\r\n  Otro p\xE1rrafo "},
-        {"hola\r\n\r\nsin sangr/a\r\n\r\n  {con sangr/a", "hola sin sangr\xED" "a\r\n  Con sangr\xED" "a "},
+        {"hola\r\n\r\nsin sangr/a\r\n\r\n  {con sangr/a",
+         "hola sin sangr\xED"
+         "a\r\n  Con sangr\xED"
+         "a "},
         {"una l/nea sin punto\r\notra.\r\nfin.-\r\nx", "una l\xEDnea sin punto otra.\r\nfin.-\r\nx "},
         {"  {un texto\r\n  {fin del volumen\r\n  {/ndice\r\nm(s", "  Un texto\r\n  Fin del volumen "},
         {"", ""},
@@ -98,9 +109,10 @@ namespace {
 // written as literal in-place edits.
 std::string Azar(std::mt19937& azar, std::size_t largo) {
     static const std::vector<std::string> piezas = {
-        "{", "#", " ", "  ", "   ", "a", "b", "j", "x", "v", "i", "o", ".", ",", ";", "<", "?", "+", "%", "s", ">",
-        "&", "_", "@", "\x82", "^c", "(", "$", "/", "0", ")", "2", "|", "7", "8", "9", "{x", "{l{", "#a", "-", ":",
-        "\xA0", "\xA3", "\xCC", "\xE1", "A", "c", "n", "\r", "\n", "{8", "%>s", "_&", "=", "*"};
+        "{",    "#",    " ",    "  ", "   ", "a", "b",  "j",  "x",  "v",   "i",    "o",  ".", ",",
+        ";",    "<",    "?",    "+",  "%",   "s", ">",  "&",  "_",  "@",   "\x82", "^c", "(", "$",
+        "/",    "0",    ")",    "2",  "|",   "7", "8",  "9",  "{x", "{l{", "#a",   "-",  ":", "\xA0",
+        "\xA3", "\xCC", "\xE1", "A",  "c",   "n", "\r", "\n", "{8", "%>s", "_&",   "=",  "*"};
     std::string s;
     while (s.size() < largo) s += piezas[azar() % piezas.size()];
     return s;
@@ -117,9 +129,20 @@ TEST(LineaBrailleAANSI, SameAsTheLiteralRules) {
 
 TEST(BrailleAANSI, SameAsTheLiteralSteps) {
     std::mt19937 azar(5);
-    const std::vector<std::string> lineas = {"  {el ni7o come una man-", "zana. {luego", "se va a casa.", "",
-                                             "  {otro p(rrafo", "fin.-", "x   y", "  {fin del volumen",
-                                             "  {/ndice", "{bibliogr[fic[", "a[b]", "   ", "#ab", "  {la {casa"};
+    const std::vector<std::string> lineas = {"  {el ni7o come una man-",
+                                             "zana. {luego",
+                                             "se va a casa.",
+                                             "",
+                                             "  {otro p(rrafo",
+                                             "fin.-",
+                                             "x   y",
+                                             "  {fin del volumen",
+                                             "  {/ndice",
+                                             "{bibliogr[fic[",
+                                             "a[b]",
+                                             "   ",
+                                             "#ab",
+                                             "  {la {casa"};
     for (int n = 0; n < 5000; ++n) {
         std::string texto;
         const int cuantas = static_cast<int>(azar() % 8);

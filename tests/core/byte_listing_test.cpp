@@ -18,7 +18,10 @@ TEST(ArchivoACodigoAnsi, ListsBytesAsNumbersOrLetters) {
     const std::string hola = "Hola\r\n";
     EXPECT_EQ(ArchivoACodigoAnsi(hola, false), "72 111 108 97 13 10");
     EXPECT_EQ(ArchivoACodigoAnsi(hola, true), "H o l a 13 10");
-    EXPECT_EQ(ArchivoACodigoAnsi("\xF1" "5\xE1\xC9\0\xFF"s, true), "241 53 \xE1 \xC9 0 255");
+    EXPECT_EQ(ArchivoACodigoAnsi("\xF1"
+                                 "5\xE1\xC9\0\xFF"s,
+                                 true),
+              "241 53 \xE1 \xC9 0 255");
     EXPECT_EQ(ArchivoACodigoAnsi("", true), "");
 }
 
@@ -35,7 +38,10 @@ TEST(CodigoAnsiAArchivo, ReadsListingsForgivingly) {
         {"99999999999999999999999", "", 1},
         {"72  111\r\n108\r\n\r\n   97", "Hola", 0},
         {"a72", "aH", 0},
-        {"12ab", "\x0C" "a", 1},
+        {"12ab",
+         "\x0C"
+         "a",
+         1},
         {"Hola", "H", 1},
         {"12,5 7", "\x07", 1},
         {"0 00 007 255 256", "\0\0\x07\xFF"s, 1},
@@ -73,7 +79,8 @@ std::string Referencia(std::string t) {
             } else if (n.find(',') == std::string::npos && n.find_first_not_of('0') == std::string::npos) {
                 salida += '\0';
             } else if (n.find(',') == std::string::npos && n.find_first_not_of('0') != std::string::npos &&
-                       n.size() - n.find_first_not_of('0') <= 3 && std::stoi(n.substr(n.find_first_not_of('0'))) <= 255) {
+                       n.size() - n.find_first_not_of('0') <= 3 &&
+                       std::stoi(n.substr(n.find_first_not_of('0'))) <= 255) {
                 salida += static_cast<char>(std::stoi(n.substr(n.find_first_not_of('0'))));
             }
         } else if (EsInicioDePalabra(p, t)) {

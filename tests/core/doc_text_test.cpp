@@ -32,14 +32,17 @@ TEST(DocATxt, FindsTheTextBlock) {
         std::string texto;
     };
     const std::vector<Caso> casos = {
-        {"Spanish text after the header", Documento("Caf\xE9 con leche.\rY pan."), "Caf\xE9 con leche.\r\nY pan."},
+        {"Spanish text after the header", Documento("Caf\xE9 con leche.\rY pan."),
+         "Caf\xE9 con leche.\r\nY pan."},
         {"the marker in any case", Documento("Vino CON queso."), "Vino CON queso."},
         {"English found by the", Documento("Over the hill."), "Over the hill."},
         {"que when con is missing", Documento("Dijo que si."), "Dijo que si."},
         {"no marker: no text", Documento("Hallo Welt und so."), ""},
         {"marker inside the header only", " con " + std::string(1500, 'a'), ""},
-        {"CR LF kept, lone CR completed", Documento("uno con dos\r\ndos\rtres"), "uno con dos\r\ndos\r\ntres"},
-        {"trailing controls go, one paragraph mark stays", Documento(std::string(1100, 'a') + " con punto.\r\r\x07\x01"),
+        {"CR LF kept, lone CR completed", Documento("uno con dos\r\ndos\rtres"),
+         "uno con dos\r\ndos\r\ntres"},
+        {"trailing controls go, one paragraph mark stays",
+         Documento(std::string(1100, 'a') + " con punto.\r\r\x07\x01"),
          std::string(1100, 'a') + " con punto.\r\n"},
         {"a short block keeps what follows its zero byte", Documento("fin con punto.\r\x07"),
          "fin con punto.\r\n\x07"},
@@ -72,20 +75,24 @@ TEST(DocATxt, TextIn16BitUnits) {
 }
 
 TEST(DocATxt, CutsTheFooterPageField) {
-    std::string cuerpo = std::string(1100, 'a') + " con texto.\r" + "\x13 PAGE \x14" "3\x15";
+    std::string cuerpo = std::string(1100, 'a') + " con texto.\r" +
+                         "\x13 PAGE \x14"
+                         "3\x15";
     EXPECT_EQ(DocATxt(Documento(cuerpo)), std::string(1100, 'a') + " con texto");
 }
 
 TEST(DocATxt, SameAsTheLiteralSteps) {
     std::mt19937 azar(7);
     const std::vector<std::string> piezas = {" con ", " QUE ", " the ", "PAGE ", "\x13"s, "\x14"s, "\0"s,
-                                             "\r",    "\n",    "\r\r",  "\x07",  "texto", "a",   " "};
+                                             "\r",    "\n",    "\r\r",  "\x07",  "texto", "a",     " "};
     for (int n = 0; n < 3000; ++n) {
         std::string d;
         const std::size_t largo = 900 + azar() % 1800;
         while (d.size() < largo) {
-            if (azar() % 3 == 0) d += piezas[azar() % piezas.size()];
-            else d += static_cast<char>('a' + azar() % 26);
+            if (azar() % 3 == 0)
+                d += piezas[azar() % piezas.size()];
+            else
+                d += static_cast<char>('a' + azar() % 26);
         }
         SCOPED_TRACE(n);
         ASSERT_EQ(DocATxt(d), literal::DocATxt(d));

@@ -13,7 +13,7 @@ TEST(SaltosCRLF, EveryLoneBreakBecomesAPair) {
         {"", ""},
         {"a\r\nb", "a\r\nb"},
         {"a\nb\rc", "a\r\nb\r\nc"},
-        {"\n\r", "\r\n\r\n"},        // LF then CR: two lone breaks
+        {"\n\r", "\r\n\r\n"},          // LF then CR: two lone breaks
         {"\r\r\n\n", "\r\n\r\n\r\n"},  // CR, CR LF, LF
         {std::string("a\0b", 3), std::string("a\0b", 3)},
     };

@@ -19,12 +19,25 @@ TEST(Utf8AWindows, DecodesAndCountsWhatHasNoForm) {
         bool marca;
     };
     const std::vector<Caso> casos = {
-        {"Spanish", "canci\xC3\xB3n \xC3\xB1" "and\xC3\xBA \xC2\xBF?", "canci\xF3n \xF1" "and\xFA \xBF?", 0, false},
+        {"Spanish",
+         "canci\xC3\xB3n \xC3\xB1"
+         "and\xC3\xBA \xC2\xBF?",
+         "canci\xF3n \xF1"
+         "and\xFA \xBF?",
+         0, false},
         {"mark dropped", "\xEF\xBB\xBFhola", "hola", 0, true},
-        {"euro and quotes", "\xE2\x82\xAC \xE2\x80\x9C" "a\xE2\x80\x9D", "\x80 \x93" "a\x94", 0, false},
+        {"euro and quotes",
+         "\xE2\x82\xAC \xE2\x80\x9C"
+         "a\xE2\x80\x9D",
+         "\x80 \x93"
+         "a\x94",
+         0, false},
         {"arrow and emoji", "\xE2\x86\x92 \xF0\x9F\x98\x80!", "? ?!", 2, false},
         {"literal question mark is not counted", "\xC2\xBFqu\xC3\xA9?", "\xBFqu\xE9?", 0, false},
-        {"stray continuation", "a\x80" "b", "a?b", 1, false},
+        {"stray continuation",
+         "a\x80"
+         "b",
+         "a?b", 1, false},
         {"truncated sequence", "a\xE2\x82", "a?", 1, false},
         {"overlong form", "\xC0\xAF", "?", 1, false},
         {"surrogate", "\xED\xA0\x80", "?", 1, false},
@@ -50,7 +63,9 @@ TEST(Utf16AWindows, BothByteOrders) {
     EXPECT_EQ(be.texto, "h?!?");
     EXPECT_EQ(be.sinForma, 2u);  // the pair, then the odd final byte
     EXPECT_TRUE(be.bigEndian);
-    const TextoUnicode suelto = Utf16AWindows("\xFF\xFE\x00\xDC" "a\0"s);
+    const TextoUnicode suelto = Utf16AWindows(
+        "\xFF\xFE\x00\xDC"
+        "a\0"s);
     EXPECT_EQ(suelto.texto, "?a");
 }
 
@@ -71,7 +86,9 @@ TEST(WindowsAUnicode, RoundTripOfEveryByte) {
         EXPECT_EQ(r.sinForma, 0u);
         EXPECT_EQ(r.bigEndian, be);
     }
-    EXPECT_EQ(WindowsAUtf16("a\xF1", false), "\xFF\xFE" "a\0\xF1\0"s);
+    EXPECT_EQ(WindowsAUtf16("a\xF1", false),
+              "\xFF\xFE"
+              "a\0\xF1\0"s);
     EXPECT_EQ(WindowsAUtf16("a", true), "\xFE\xFF\0a"s);
 }
 
@@ -81,7 +98,10 @@ TEST(ComprobarUtf8, CutAllowedOnlyAtTheEndWhenAsked) {
     EXPECT_TRUE(ComprobarUtf8("abc", false).valido);
     EXPECT_FALSE(ComprobarUtf8("\xC3\xB3\xE2\x82", false).valido);
     EXPECT_TRUE(ComprobarUtf8("\xC3\xB3\xE2\x82", true).valido);
-    EXPECT_FALSE(ComprobarUtf8("\xE2\x82" "a", true).valido);
+    EXPECT_FALSE(ComprobarUtf8("\xE2\x82"
+                               "a",
+                               true)
+                     .valido);
 }
 
 }  // namespace

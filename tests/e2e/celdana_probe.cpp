@@ -355,8 +355,8 @@ int wmain(int argc, wchar_t** argv) {
     } else if (command == L"bigtitle") {
         const std::wstring title(1 << 20, L'x');
         DWORD_PTR result = 0;
-        SendMessageTimeoutW(main, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(title.c_str()), SMTO_ABORTIFHUNG, 10000,
-                            &result);
+        SendMessageTimeoutW(main, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(title.c_str()), SMTO_ABORTIFHUNG,
+                            10000, &result);
     } else if (command == L"close") {
         PostMessageW(main, WM_CLOSE, 0, 0);
     } else {

@@ -34,8 +34,9 @@ public:
         int filterIndex = 0;  // save dialogs: the filter shown first
     };
 
-    std::optional<std::string> ShowOpen(const std::string& initial, const std::string& filter,
-                                        const std::function<void(const std::string&)>& onSelectionChange) override;
+    std::optional<std::string> ShowOpen(
+        const std::string& initial, const std::string& filter,
+        const std::function<void(const std::string&)>& onSelectionChange) override;
     std::optional<std::string> ShowSave(const std::string& initial, const std::string& filter,
                                         int& filterIndex) override;
 

@@ -19,7 +19,8 @@ public:
     void SetReplacementText(const std::string& text) override { replacementText = text; }
     FindDialogOptions Options(FindDialogKind kind) const override { return options.at(kind); }
 
-    std::map<FindDialogKind, std::string> searchText{{FindDialogKind::Find, ""}, {FindDialogKind::Replace, ""}};
+    std::map<FindDialogKind, std::string> searchText{{FindDialogKind::Find, ""},
+                                                     {FindDialogKind::Replace, ""}};
     std::string replacementText;
     std::map<FindDialogKind, FindDialogOptions> options{{FindDialogKind::Find, {}},
                                                         {FindDialogKind::Replace, {}}};

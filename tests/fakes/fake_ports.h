@@ -136,7 +136,7 @@ public:
     std::set<std::string, NoCase> failingPaths;
     std::set<std::string, NoCase> lockedPaths;
     std::map<std::string, std::uint64_t, NoCase> sizes;  // sizes told instead of the content's
-    std::vector<std::string> written;                     // paths, in the order written
+    std::vector<std::string> written;                    // paths, in the order written
 };
 
 }  // namespace celdana

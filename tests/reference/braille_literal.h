@@ -25,13 +25,20 @@ inline long long Pos(const std::string& s, std::string_view m) {
     const auto k = s.find(m);
     return k == std::string::npos ? 0 : static_cast<long long>(k) + 1;
 }
-inline bool In(std::string_view set, U c) { return c != 0 && set.find(static_cast<char>(c)) != std::string_view::npos; }
-inline bool Lower(U c) { return EsVocalMinuscula(static_cast<char>(c)) || EsConsonante(static_cast<char>(c)); }
+inline bool In(std::string_view set, U c) {
+    return c != 0 && set.find(static_cast<char>(c)) != std::string_view::npos;
+}
+inline bool Lower(U c) {
+    return EsVocalMinuscula(static_cast<char>(c)) || EsConsonante(static_cast<char>(c));
+}
 inline bool AccLower(U c) { return EsVocalAcentuadaMinuscula(static_cast<char>(c)); }
 inline bool Digit(U c) { return c >= '0' && c <= '9'; }
 
 inline bool Single(U c, U& out) {
-    static constexpr std::string_view from = "%}($/0)2|\xCC" "78" "9\xA0\xA3&<";
+    static constexpr std::string_view from =
+        "%}($/0)2|\xCC"
+        "78"
+        "9\xA0\xA3&<";
     static constexpr std::string_view to = "|_\xE1\xE9\xED\xF3\xFA()\x29\xF1\xFC<[]\xE7\"";
     const auto k = from.find(static_cast<char>(c));
     if (k == std::string_view::npos) return false;
@@ -60,7 +67,8 @@ inline U CapitalOf(U c) {
 
 inline std::string Linea(std::string s) {
     if (!s.empty()) {
-        if (s.size() == 2 && (s.find('\xA6') != std::string::npos || s.find('\xAA') != std::string::npos)) return "";
+        if (s.size() == 2 && (s.find('\xA6') != std::string::npos || s.find('\xAA') != std::string::npos))
+            return "";
         for (const char* d : {"cccc", "::::", "====", "----"}) {
             if (s.find(d) != std::string::npos) return "";
         }
@@ -90,9 +98,12 @@ inline std::string Linea(std::string s) {
             while (At(s, i + 1) == ' ') Del(s, i + 1);
         } else if (c == '<' || (c == '?' && At(s, i + 1) >= 0x61) || c == '+') {
             if (inNumber(i)) continue;
-            if (c == '<') Set(s, i, '"');
-            else if (c == '?') Set(s, i, 0xBF);
-            else Set(s, i, At(s, i + 1) >= 0x61 ? 0xA1 : '!');
+            if (c == '<')
+                Set(s, i, '"');
+            else if (c == '?')
+                Set(s, i, 0xBF);
+            else
+                Set(s, i, At(s, i + 1) >= 0x61 ? 0xA1 : '!');
         } else if (Pos(s, "%s") == i) {
             Set(s, i, '$');
             Del(s, i + 1);
@@ -217,8 +228,8 @@ inline std::string Linea(std::string s) {
         if (At(s, 3) >= 'A' && At(s, 3) <= 'Z') {
             long long k = 3;
             while (k <= static_cast<long long>(s.size()) &&
-                   ((At(s, k) >= 'A' && At(s, k) <= 'Z') || At(s, k) == '-' || Digit(At(s, k)) || Lower(At(s, k)) ||
-                    AccLower(At(s, k))))
+                   ((At(s, k) >= 'A' && At(s, k) <= 'Z') || At(s, k) == '-' || Digit(At(s, k)) ||
+                    Lower(At(s, k)) || AccLower(At(s, k))))
                 ++k;
             while (At(s, k) == ' ') ++k;
             if (k > static_cast<long long>(s.size())) return "";
@@ -245,13 +256,16 @@ inline std::string Texto(const std::string& texto) {
     int empty = 0, end = 0;
     bool join = false, bib = false;
     for (std::string line : lines) {
-        if (line.empty()) ++empty;
-        else line += " \r\n";
+        if (line.empty())
+            ++empty;
+        else
+            line += " \r\n";
         if (join) {
             while (line.starts_with(" ")) line.erase(0, 1);
             join = false;
         }
-        if (line.find("{bibliogr[fic") != std::string::npos || line.find(" #gh-#hd, #,") != std::string::npos) bib = true;
+        if (line.find("{bibliogr[fic") != std::string::npos || line.find(" #gh-#hd, #,") != std::string::npos)
+            bib = true;
         long long e = static_cast<long long>(line.size());
         while (e >= 1 && (At(line, e) == ' ' || At(line, e) <= 13)) --e;
         if (e >= 1) {
@@ -276,7 +290,9 @@ inline std::string Texto(const std::string& texto) {
         if (t.size() >= 6 && t.substr(2, 4) == "Fin " &&
             (t.substr(6, 11) == "del volumen" || t.find("de la obra", 6) != std::string::npos))
             ++end;
-        if (t.size() >= 8 && t.substr(2, 6) == "\xCDndice" && t.find_first_not_of(' ', 8) == std::string::npos) ++end;
+        if (t.size() >= 8 && t.substr(2, 6) == "\xCDndice" &&
+            t.find_first_not_of(' ', 8) == std::string::npos)
+            ++end;
         if (end < 2) {
             if (t.starts_with("  ") && empty >= 1) {
                 result += "\r\n";

@@ -143,8 +143,8 @@ class RichEditHost {
 public:
     RichEditHost() {
         library_ = LoadLibraryW(L"Msftedit.dll");
-        edit_ = CreateWindowExW(0, L"RICHEDIT50W", L"", WS_CHILD | ES_MULTILINE, 0, 0, 590, 400, host_.Window(),
-                                nullptr, GetModuleHandleW(nullptr), nullptr);
+        edit_ = CreateWindowExW(0, L"RICHEDIT50W", L"", WS_CHILD | ES_MULTILINE, 0, 0, 590, 400,
+                                host_.Window(), nullptr, GetModuleHandleW(nullptr), nullptr);
     }
     ~RichEditHost() {
         if (edit_) DestroyWindow(edit_);
@@ -166,7 +166,9 @@ TEST(RichEditReader, GivesThePlainTextOfEachDocument) {
     };
     const Case cases[] = {
         {"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Hola\\par mundo\\par}", "Hola\r\nmundo"},
-        {"{\\rtf1\\ansi\\ansicpg1252 Espa\\'f1a y \\b negrita\\b0 .\\par}", "Espa\xF1" "a y negrita."},
+        {"{\\rtf1\\ansi\\ansicpg1252 Espa\\'f1a y \\b negrita\\b0 .\\par}",
+         "Espa\xF1"
+         "a y negrita."},
         {"{\\rtf1\\ansi {\\*\\generator x;}Tabla\\tab uno\\par\\pard dos}", "Tabla\tuno\r\ndos"},
     };
     for (const Case& c : cases) {  // one after the other: each is parsed as RTF
@@ -260,13 +262,14 @@ TEST(CommonFileDialogs, TheOpenDialogReportsEachSelectionAndReturnsTheTypedName)
             PressKey(VK_DOWN);
         }
         // Back to the name box, a name typed and Enter.
-        HWND name = GetDlgItem(dialog, 0x047C);                     // cmb13, the name box
+        HWND name = GetDlgItem(dialog, 0x047C);  // cmb13, the name box
         PostMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(name), TRUE);
         Sleep(300);
         TypeText(L"b.txt");
         PressKey(VK_RETURN);
     });
-    auto chosen = dialogs.ShowOpen(folder.Utf8() + "x.txt", "Archivos de texto (*.TXT)|*.txt|Cualquier archivo (*.*)|*.*",
+    auto chosen = dialogs.ShowOpen(folder.Utf8() + "x.txt",
+                                   "Archivos de texto (*.TXT)|*.txt|Cualquier archivo (*.*)|*.*",
                                    [&](const std::string& path) { selections.push_back(path); });
     user.join();
     ASSERT_TRUE(found);

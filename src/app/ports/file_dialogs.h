@@ -15,8 +15,9 @@ public:
     // Asks for an existing file, starting from `initial` (its folder and
     // name). `onSelectionChange` hears the selected path each time the user
     // moves through the files; it must not throw. Empty when cancelled.
-    virtual std::optional<std::string> ShowOpen(const std::string& initial, const std::string& filter,
-                                                const std::function<void(const std::string&)>& onSelectionChange) = 0;
+    virtual std::optional<std::string> ShowOpen(
+        const std::string& initial, const std::string& filter,
+        const std::function<void(const std::string&)>& onSelectionChange) = 0;
 
     // Asks for a name to write, starting from `initial`, in an existing
     // folder. `filterIndex` (from 1) is the filter shown first and becomes

@@ -53,11 +53,11 @@ constexpr bool SignosUnicos(const std::array<Signo, N>& tabla) {
 static_assert(SignosUnicos(kSignosSimples), "a sign with two readings");
 
 // Signs whose reading depends on what follows them.
-constexpr unsigned char kComillas = '<';          // always " (0x22)
-constexpr unsigned char kInterrogacion = '?';     // ¿ before a code of 0x61 or more
-constexpr unsigned char kExclamacion = '+';       // ¡ before a code of 0x61 or more, else !
-constexpr unsigned char kCedilla = '&';           // ç
-constexpr unsigned char kMinimoDeApertura = 0x61; // "a" and every code above it
+constexpr unsigned char kComillas = '<';           // always " (0x22)
+constexpr unsigned char kInterrogacion = '?';      // ¿ before a code of 0x61 or more
+constexpr unsigned char kExclamacion = '+';        // ¡ before a code of 0x61 or more, else !
+constexpr unsigned char kCedilla = '&';            // ç
+constexpr unsigned char kMinimoDeApertura = 0x61;  // "a" and every code above it
 
 constexpr unsigned char kSignoMayuscula = '{';
 constexpr unsigned char kSignoNumero = '#';
@@ -79,7 +79,8 @@ constexpr std::array<Signo, 2> kMayusculasDeDigito = {{
 }};
 // clang-format on
 
-static_assert(SignosUnicos(kMayusculasAcentuadas) && SignosUnicos(kMayusculasDeDigito), "a sign with two readings");
+static_assert(SignosUnicos(kMayusculasAcentuadas) && SignosUnicos(kMayusculasDeDigito),
+              "a sign with two readings");
 
 // Signs of several characters, each read as one character. `quitar` tells
 // which sign characters go: kTodo replaces the whole sign by `windows`;
@@ -103,17 +104,19 @@ constexpr SignoCompuesto kBarra        = {"_,",         '/',  Lectura::kTodo};
 constexpr SignoCompuesto kLibra        = {"@\x82",      0xA3, Lectura::kTodo};     // £
 constexpr SignoCompuesto kCentavo      = {"^c\x82",     0xA2, Lectura::kTodo};     // ¢
 // clang-format on
-constexpr std::array<SignoCompuesto, 7> kCompuestos = {kDolar,  kCMayuscula, kPorCiento, kEt,
-                                                         kBarra, kLibra,      kCentavo};
+constexpr std::array<SignoCompuesto, 7> kCompuestos = {kDolar, kCMayuscula, kPorCiento, kEt,
+                                                       kBarra, kLibra,      kCentavo};
 constexpr std::size_t kCedillaAntesDe = 2;
-static_assert([] {
-    for (std::size_t i = 0; i < kCompuestos.size(); ++i) {
-        for (std::size_t j = i + 1; j < kCompuestos.size(); ++j) {
-            if (kCompuestos[i].braille == kCompuestos[j].braille) return false;
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kCompuestos.size(); ++i) {
+            for (std::size_t j = i + 1; j < kCompuestos.size(); ++j) {
+                if (kCompuestos[i].braille == kCompuestos[j].braille) return false;
+            }
         }
-    }
-    return true;
-}(), "a compound sign listed twice");
+        return true;
+    }(),
+    "a compound sign listed twice");
 
 // Digits after the number sign: the upper digits are the letters a to j, the
 // lowered digits are signs; both lists give 0 to 9 by position.
@@ -125,8 +128,8 @@ constexpr unsigned char kOrdinalMasculino = 0xBA;  // º
 constexpr unsigned char kOrdinalFemenino = 0xAA;   // ª
 
 // Roman numerals read after the capital sign: 1 to 39.
-constexpr std::array<std::string_view, 10> kUnidadesRomanas = {"",   "i",   "ii",   "iii", "iv",
-                                                               "v",  "vi",  "vii",  "viii", "ix"};
+constexpr std::array<std::string_view, 10> kUnidadesRomanas = {"",  "i",  "ii",  "iii",  "iv",
+                                                               "v", "vi", "vii", "viii", "ix"};
 constexpr std::array<std::string_view, 4> kDecenasRomanas = {"", "x", "xx", "xxx"};
 
 // Page furniture: decoration runs anywhere in a line, and the two-character
@@ -148,7 +151,9 @@ constexpr std::array<std::string_view, 2> kMarcasDeBibliografia = {"{bibliogr[fi
 
 using U = unsigned char;
 
-bool Contiene(std::string_view conjunto, U c) { return c != 0 && conjunto.find(static_cast<char>(c)) != std::string_view::npos; }
+bool Contiene(std::string_view conjunto, U c) {
+    return c != 0 && conjunto.find(static_cast<char>(c)) != std::string_view::npos;
+}
 
 bool EsMinuscula(U c) { return EsVocalMinuscula(static_cast<char>(c)) || EsConsonante(static_cast<char>(c)); }
 bool EsAcentuadaMinuscula(U c) { return EsVocalAcentuadaMinuscula(static_cast<char>(c)); }
@@ -241,7 +246,8 @@ private:
 // Characters that begin or end a sign of several characters.
 constexpr auto kExtremosDeCompuesto = [](bool final) {
     std::array<bool, 256> t{};
-    for (const SignoCompuesto& s : kCompuestos) t[static_cast<U>(final ? s.braille.back() : s.braille.front())] = true;
+    for (const SignoCompuesto& s : kCompuestos)
+        t[static_cast<U>(final ? s.braille.back() : s.braille.front())] = true;
     return t;
 };
 constexpr std::array<bool, 256> kInicios = kExtremosDeCompuesto(false);
@@ -256,8 +262,10 @@ void Pasada::Poner(U c) {
         }
     }
     if (numeracion_ == 0) {
-        if (c == kSignoNumero) numeracion_ = 2;
-        else if (c != ' ') numeracion_ = 3;
+        if (c == kSignoNumero)
+            numeracion_ = 2;
+        else if (c != ' ')
+            numeracion_ = 3;
     } else if (numeracion_ == 1 || numeracion_ == 2) {
         numeracion_ = (c >= 'a' && c <= 'j') ? 1 : 3;
     }
@@ -299,7 +307,8 @@ bool Pasada::Ejecutar(std::string& salida) {
         }
         // Quotes, question and exclamation marks; inside a number the same
         // signs are lowered digits and are read by the number step.
-        if (c == kComillas || (c == kInterrogacion && Siguiente() >= kMinimoDeApertura) || c == kExclamacion) {
+        if (c == kComillas || (c == kInterrogacion && Siguiente() >= kMinimoDeApertura) ||
+            c == kExclamacion) {
             if (EnNumero()) {
                 Poner(c);
             } else if (c == kComillas) {
@@ -406,7 +415,8 @@ bool Pasada::Mayusculas() {
             // a page heading.
             if (numeracion_ == 1) return false;
             ++r_;
-            for (std::size_t k = r_; k < fin; ++k) resto_[k] = static_cast<char>(Mayuscula(static_cast<U>(resto_[k])));
+            for (std::size_t k = r_; k < fin; ++k)
+                resto_[k] = static_cast<char>(Mayuscula(static_cast<U>(resto_[k])));
             return true;  // the capitals are passed over by the pass
         }
     }
@@ -514,7 +524,9 @@ bool EsPalabraSuelta(const std::string& s) {
         std::size_t k = 2;
         while (k < s.size()) {
             const U c = static_cast<U>(s[k]);
-            if (!(EsMayusculaAscii(c) || c == '-' || EsDigitoAscii(c) || EsMinuscula(c) || EsAcentuadaMinuscula(c))) break;
+            if (!(EsMayusculaAscii(c) || c == '-' || EsDigitoAscii(c) || EsMinuscula(c) ||
+                  EsAcentuadaMinuscula(c)))
+                break;
             ++k;
         }
         while (k < s.size() && s[k] == ' ') ++k;
@@ -570,7 +582,8 @@ void PorLineas(const std::string& texto, Accion accion) {
     const int largo = static_cast<int>(texto.size());
     while (k < largo) {
         const int fin = FinDeLinea(texto, k);
-        accion(std::string_view(texto).substr(static_cast<std::size_t>(k), static_cast<std::size_t>(fin - k)));
+        accion(
+            std::string_view(texto).substr(static_cast<std::size_t>(k), static_cast<std::size_t>(fin - k)));
         k = fin + 2;
     }
 }
@@ -651,7 +664,8 @@ std::string BrailleAANSI(const std::string& texto) {
                 linea.resize(e);
                 union_ = true;
             } else if (linea[e] == '-') {
-                const std::size_t salto = linea.size() >= 2 && linea.ends_with("\r\n") ? linea.size() - 2 : linea.size();
+                const std::size_t salto =
+                    linea.size() >= 2 && linea.ends_with("\r\n") ? linea.size() - 2 : linea.size();
                 if (salto > e + 1) linea.erase(e + 1, salto - (e + 1));
             } else if (linea[e] == '.') {
                 if (e + 1 < linea.size()) linea.erase(e + 1, 1);
@@ -661,8 +675,10 @@ std::string BrailleAANSI(const std::string& texto) {
         }
         if (bibliografia) {
             for (char& c : linea) {
-                if (c == '[') c = '(';
-                else if (c == ']') c = ')';
+                if (c == '[')
+                    c = '(';
+                else if (c == ']')
+                    c = ')';
             }
         }
         const std::string traducida = LineaBrailleAANSI(linea);
