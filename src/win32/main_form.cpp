@@ -262,6 +262,8 @@ LRESULT MainForm::OnQueryEndSession() {
     bool mayEnd = true;
     Guarded([&] { mayEnd = form_->FormQueryEndSession(); });
     if (mayEnd) return TRUE;
+    // Without the reason the system shows the program's name alone; the end
+    // is held back either way.
     ShutdownBlockReasonCreate(hwnd_, L"Celdana tiene cambios sin guardar.");
     return FALSE;
 }
