@@ -96,6 +96,20 @@ VIAddVersionKey /LANG=${LANG_SPANISH} "LegalCopyright" "${PUBLISHER}"
 
 Var FontPath
 
+; A running Celdana holds its program file: the user closes it first (and
+; saves the work in it), or the setup stops without changing anything. The
+; window class is the main window's.
+!macro WaitForCeldanaClosed
+  ${Do}
+    FindWindow $0 "TForm1"
+    ${IfThen} $0 == 0 ${|} ${Break} ${|}
+    ${If} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Celdana está abierto. Ciérrelo, guardando antes su trabajo, y pulse Reintentar." /SD IDCANCEL IDCANCEL`
+      SetErrorLevel 2
+      Abort "Celdana está abierto: no se ha cambiado nada."
+    ${EndIf}
+  ${Loop}
+!macroend
+
 Function .onInit
   !insertmacro MULTIUSER_INIT
 FunctionEnd
@@ -147,6 +161,7 @@ FunctionEnd
 
 Section "Celdana (programa, guía, fuente Braille y menú Inicio)" SecProgram
   SectionIn RO
+  !insertmacro WaitForCeldanaClosed
   SetOutPath $INSTDIR
   ; Only the program's own files: celdana.ini (settings and saved
   ; presentations) and the user's documents are never written here, so an
@@ -212,6 +227,7 @@ FunctionEnd
 
 Section "un.Celdana (programa, accesos, registros y fuente Braille)" UnSecProgram
   SectionIn RO
+  !insertmacro WaitForCeldanaClosed
   Delete "$INSTDIR\celdana.exe"
   Delete "$INSTDIR\${GUIDE_NAME}"
   ; Written by the program for the embosser's serial port; not a document.

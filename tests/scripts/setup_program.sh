@@ -94,6 +94,8 @@ run_installed() {
   probe wait "Guia de Celdana.txt - Celdana" 60000 || fail "the installed program showed no window with the guide"
   if probe dialog 2000 >/dev/null 2>&1; then fail "the program asked something at start: $(probe boxtext)"; fi
   [ "$(probe text | head -n 1)" = $'Gu\xeda de Celdana\r' ] || fail "the program does not show the guide"
+  # The setup does not replace a running program: it stops with an error.
+  if [ "${3:-}" = again ] && wine_run "$CELDANA_SETUP" /S; then fail "the setup ran over a running Celdana"; fi
   probe close
   poll 60 eval '! kill -0 $APP_PID 2>/dev/null' || fail "the program did not end"
   APP_PID=""
@@ -140,7 +142,7 @@ for ext in .txt .brl .bra .brf; do
 done
 [ "$(reg_value 'HKLM\Software\Classes\.txt' '')" = txtfile ] || fail "the setup changed the default program of .txt"
 
-run_installed "$prog" "$win_prog"
+run_installed "$prog" "$win_prog" again
 settings=$(settings_of "$prog") || fail "no settings file after closing"
 # A saved presentation, as the moving-text window writes one.
 printf '[Texto en movimiento.Lectura]\r\nTFuente=20\r\n' >>"$settings"
