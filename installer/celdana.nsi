@@ -208,14 +208,16 @@ SectionEnd
 ; ---- Uninstaller ----
 
 Function un.onInit
+  ; The installation this uninstaller belongs to (the folder it runs from)
+  ; decides for whom it uninstalls, whatever rights it runs with; the
+  ; mode functions would otherwise take the folder from the registry.
+  StrCpy $R9 $INSTDIR
   !insertmacro MULTIUSER_UNINIT
-  ; The installation this uninstaller belongs to decides for whom it
-  ; uninstalls, whatever rights it runs with.
   ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
   ReadRegStr $1 HKLM "${UNINSTALL_KEY}" "InstallLocation"
-  ${If} $0 == $INSTDIR
+  ${If} $0 == $R9
     Call un.MultiUser.InstallMode.CurrentUser
-  ${ElseIf} $1 == $INSTDIR
+  ${ElseIf} $1 == $R9
     ${If} $MultiUser.Privileges != "Admin"
     ${AndIf} $MultiUser.Privileges != "Power"
       MessageBox MB_OK|MB_ICONSTOP "Celdana está instalado para todos los usuarios de este equipo: para desinstalarlo hacen falta permisos de administrador." /SD IDOK
@@ -223,6 +225,7 @@ Function un.onInit
     ${EndIf}
     Call un.MultiUser.InstallMode.AllUsers
   ${EndIf}
+  StrCpy $INSTDIR $R9
 FunctionEnd
 
 Section "un.Celdana (programa, accesos, registros y fuente Braille)" UnSecProgram
@@ -246,13 +249,14 @@ Section "un.Celdana (programa, accesos, registros y fuente Braille)" UnSecProgra
   DeleteRegKey SHCTX "Software\Classes\${PROGID}"
   System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 
-  ; The font, when this setup installed it and no other installation of
-  ; Celdana (for the other users' scope) is left to use it.
+  ; The font, when this setup installed it and nothing else needs it: a
+  ; user's own font serves that user's installation alone; the machine's
+  ; also serves this user's own installation when there is one (it then
+  ; installed no font of its own).
   ReadRegStr $FontPath SHCTX "${UNINSTALL_KEY}" "CeldanaFont"
+  StrCpy $0 ""
   ${If} $MultiUser.InstallMode == "AllUsers"
     ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
-  ${Else}
-    ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
   ${EndIf}
   ${If} $FontPath != ""
   ${AndIf} $0 == ""

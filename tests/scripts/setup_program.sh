@@ -184,10 +184,17 @@ cmp -s "$ufont" "$CELDANA_FONT" || fail "the font is not in the user's fonts fol
   fail "the font is not registered for the user"
 [ ! -e "$C/windows/Fonts/ZavarirOVA6.ttf" ] || fail "the per-user setup wrote the system's fonts folder"
 run_installed "$uprog" "$uwin_prog"
+# With an installation for all users beside it, the per-user uninstaller
+# removes its own and leaves the other.
+wine_run "$CELDANA_SETUP" /S /AllUsers || fail "the setup for all users beside the user's failed"
+[ -f "$prog/celdana.exe" ] || fail "the setup for all users went elsewhere"
 wine_run "$uprog/desinstalar.exe" /S || fail "the per-user uninstaller failed"
 uuninstalled() { [ ! -e "$uprog/celdana.exe" ] && ! wine_run reg query "HKCU\\$uninstall_key" >/dev/null 2>&1; }
 poll 60 uuninstalled || fail "the per-user program or its entry is still there"
 [ ! -e "$ulnk" ] || fail "per-user shortcut left"
 [ ! -e "$ufont" ] || fail "per-user font left"
 settings_of "$uprog" >/dev/null || fail "the silent per-user uninstaller removed the settings"
+[ -f "$prog/celdana.exe" ] && [ "$(reg_value "$key" DisplayName)" = Celdana ] ||
+  fail "the per-user uninstaller removed the installation for all users"
+[ -f "$C/windows/Fonts/ZavarirOVA6.ttf" ] || fail "the per-user uninstaller removed the machine's font"
 echo "PASS: setup for all users and for one user, reinstall, uninstall, portable zip"
