@@ -57,6 +57,8 @@ private:
     LRESULT OnCtlColorStatic(HDC dc, HWND control);
     LRESULT OnSetFocus();
     LRESULT OnClose();
+    LRESULT OnQueryEndSession();
+    LRESULT OnEndSession(bool ending);
     LRESULT OnDestroy();
     LRESULT OnFindDialogMessage(LPARAM lp);  // a button of the find or replace dialog
     void CreateControls();
