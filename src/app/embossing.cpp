@@ -33,14 +33,15 @@ void TForm1::ImprimirBraille(const std::string& prefijo) {
 
 // Tries the ports of the kind from 10 down to 1 and sends the job to the
 // first that takes all of it. While the embosser is not configured, its
-// set-up commands go first (and a serial line is set up before them).
+// set-up commands go first.
 //
-// A serial port that opens but whose line cannot be set up (a Bluetooth or
-// USB serial port that is not connected, a phantom port) is passed over like
-// a missing one: machines often have such ports above the embosser's. A port
-// that refuses the set-up commands still gets the text, whose refusal moves
-// the search on. Set-up failures are told only where they matter: for the
-// port that took the job, or when none did.
+// A serial port's line is set up for every job, and a port whose line
+// cannot be set up is passed over like a missing one: a Bluetooth or USB
+// serial port that is not connected, or a phantom port, opens all the same
+// and would otherwise take the job into nothing. Machines often have such
+// ports above the embosser's. A port that refuses the set-up commands still
+// gets the text, whose refusal moves the search on. Set-up failures are told
+// only where they matter: for the port that took the job, or when none did.
 void TForm1::PortaThiel(const std::string& prefijo, const std::string& texto) {
     const bool serie = EsPuertoSerie(prefijo);
     std::optional<std::string> lineaFallida;  // the first serial set-up refused
@@ -50,14 +51,14 @@ void TForm1::PortaThiel(const std::string& prefijo, const std::string& texto) {
         const std::string nombre = NombrePuerto(prefijo, n);
         const auto puerto = p_.devices.Open(nombre);
         if (!puerto) continue;
+        if (serie) {
+            if (auto error = ConfigurarLineaSerie(*puerto)) {
+                if (!lineaFallida) lineaFallida = std::move(error);
+                continue;
+            }
+        }
         bool rechazaComandos = false;
         if (!ImpresoraConfigurada_) {
-            if (serie) {
-                if (auto error = ConfigurarLineaSerie(*puerto)) {
-                    if (!lineaFallida) lineaFallida = std::move(error);
-                    continue;
-                }
-            }
             rechazaComandos = puerto->Write(braille::InicioThiel) != braille::InicioThiel.size();
             if (!rechazaComandos && serie) ImpresoraConfigurada_ = true;
         }

@@ -40,11 +40,12 @@ TEST_F(EmbossingTest, SearchGoesDownFromTenToThePortThatTakesTheJob) {
     EXPECT_EQ(Boxes(), (std::vector<std::string>{"11 bytes enviados a COM3."}));
     EXPECT_TRUE(h.form.ImpresoraConfigurada());
 
-    // Configured once: the next job sends only the text.
+    // Configured once: the next job sends only the text (its line is set
+    // up again, so that a port that is no serial line is never taken).
     h.devices.opened.clear();
     h.devices.devices["COM3"].writes.clear();
     h.form.PortaThielComClick();
-    EXPECT_EQ(com3.configured, 1);
+    EXPECT_EQ(com3.configured, 2);
     EXPECT_EQ(com3.Received(), "{hola #,o\r\n");
 }
 
@@ -93,8 +94,14 @@ TEST_F(EmbossingTest, PortsThatCannotBeSetUpArePassedOver) {
     EXPECT_TRUE(h.devices.devices["COM10"].writes.empty());
     EXPECT_TRUE(h.devices.devices["COM9"].writes.empty());
     EXPECT_EQ(h.devices.devices["COM2"].Received(), kInicio + "a\r\n");
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{"2 bytes enviados a COM2."}));
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"3 bytes enviados a COM2."}));
     EXPECT_TRUE(h.form.ImpresoraConfigurada());
+
+    // Once the embosser is configured, they are still passed over.
+    h.form.PortaThielComClick();
+    EXPECT_TRUE(h.devices.devices["COM10"].writes.empty());
+    EXPECT_TRUE(h.devices.devices["COM9"].writes.empty());
+    EXPECT_EQ(h.devices.devices["COM2"].Received(), kInicio + "a\r\na\r\n");
 }
 
 // When no port takes the job, the set-up failures met on the way are told,
