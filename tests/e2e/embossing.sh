@@ -39,14 +39,8 @@ cd "$E2E_DIR"
 start_celdana carta.txt
 wait_ready "carta.txt - Celdana"
 
-printf '\033!ES1\r\n\033!MS1\r\n\033!AS\r\n\033!PS1\r\n\033!DT6\r\n\033!LM1\r\n\033!VS1\r\n\033!SL1\r\n\033!PL1\r\n\033!LP25\r\n\033!CL33\r\n\033!CT0\r\n\033!NI1\r\n\033!CS3\r\n\033!FF1\r\n\033!XO1\r\n\033!JB0\r\n' >"$E2E_DIR/setup.bin"
+write_embosser_setup "$E2E_DIR/setup.bin"
 printf '{a7o #bjjh\r\n+{hola+\r\n' >"$E2E_DIR/job.bin"
-# Whether a file holds exactly the given files one after the other.
-holds() {
-  local file=$1
-  shift
-  cat "$@" | cmp -s - "$file"
-}
 
 xdotool key ctrl+2
 shown=$(probe okbox 20000) || fail "no box after the LPT job"

@@ -45,13 +45,8 @@ cd "$E2E_DIR"
 start_celdana carta.txt
 wait_ready "carta.txt - Celdana"
 
-printf '\033!ES1\r\n\033!MS1\r\n\033!AS\r\n\033!PS1\r\n\033!DT6\r\n\033!LM1\r\n\033!VS1\r\n\033!SL1\r\n\033!PL1\r\n\033!LP25\r\n\033!CL33\r\n\033!CT0\r\n\033!NI1\r\n\033!CS3\r\n\033!FF1\r\n\033!XO1\r\n\033!JB0\r\n' >setup.bin
+write_embosser_setup setup.bin
 printf '{a7o #bjjh\r\n+{hola+\r\n' >job.bin
-holds() {
-  local file=$1
-  shift
-  cat "$@" | cmp -s - "$file"
-}
 
 xdotool key ctrl+1
 shown=$(probe okbox 30000) || fail "no box after the first job"
