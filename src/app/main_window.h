@@ -218,7 +218,6 @@ private:
     void EscribirCalculo(const LineaLeida& linea, const std::string& comando);
     void ImprimirBraille(const std::string& prefijo);
     void PortaThiel(const std::string& prefijo, const std::string& texto);
-    void ConfigurarLineaSerie(PortConnection& puerto);
     void EnviarPorCorreo(std::vector<std::string> lineas);
 
     // Writes a new whole text into Memo1 as the smallest undoable change.
