@@ -4,7 +4,6 @@
 
 #include "app/app_error.h"
 #include "app/main_window.h"
-#include "core/ansi_case.h"
 #include "core/headings.h"
 #include "core/search.h"
 #include "core/space_filter.h"
@@ -19,12 +18,6 @@ std::string ConMarcasDeParrafo(std::string texto) {
     for (std::size_t i = texto.find("^p"); i != std::string::npos; i = texto.find("^p", i + 2))
         texto.replace(i, 2, "\r\n");
     return texto;
-}
-
-bool IgualesSinMayusculas(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return MayusculaAnsi(x) == MayusculaAnsi(y);
-           });
 }
 
 OpcionesBusqueda Opciones(const FindDialogOptions& o) { return {o.down, o.matchCase, o.wholeWord}; }
@@ -81,6 +74,13 @@ bool TForm1::FindInMemo(const std::string& texto, const OpcionesBusqueda& opcion
     Memo1.SetSelStart(*m);
     Memo1.SetSelLength(static_cast<int>(texto.size()));
     return true;
+}
+
+// The selection is one occurrence of the search text, as a search with these
+// options selects it.
+bool TForm1::SeleccionEs(const std::string& texto, const OpcionesBusqueda& opciones) const {
+    return !texto.empty() && Memo1.SelLength() == static_cast<int>(texto.size()) &&
+           CoincideEn(Memo1.Text(), Memo1.SelStart(), texto, opciones);
 }
 
 void TForm1::Find1Click() {
@@ -162,11 +162,14 @@ void TForm1::Replace(bool todo) {
                                   kCajaInformacion);
         Memo1.SetSelStart(std::min(caret, Memo1.TextLength()));
     } else {
-        encontrado = FindInMemo(buscado, opciones);
-        const std::string seleccion = Memo1.Text().substr(static_cast<std::size_t>(Memo1.SelStart()),
-                                                          static_cast<std::size_t>(Memo1.SelLength()));
-        if (!buscado.empty() && IgualesSinMayusculas(seleccion, buscado)) {
+        // The occurrence the user has selected (a Find just before, or the
+        // previous replacement) is the one replaced; otherwise the next one
+        // is looked for first. Then the next occurrence is selected, so
+        // that each press replaces the one the user was told of.
+        if (!SeleccionEs(buscado, opciones)) encontrado = FindInMemo(buscado, opciones);
+        if (SeleccionEs(buscado, opciones)) {
             Memo1.ReplaceSelection(nuevo);
+            encontrado = FindInMemo(buscado, opciones);
         }
         if (!encontrado)
             p_.prompts.ShowMessageBox("No se encontr\xF3 \"" + buscado + "\"", "Celdana", kCajaInformacion);
@@ -184,7 +187,7 @@ void TForm1::Replace(bool todo) {
 
 void TForm1::MoverATitulo(bool abajo) {
     const int caret = Memo1.SelStart();
-    if (const auto destino = BuscarTitulo(Memo1.Text(), LineaActual(), caret, abajo)) {
+    if (const auto destino = BuscarTitulo(Memo1.Text(), caret, abajo)) {
         Sonar("Afirmativo");
         Memo1.SetSelStart(destino->caret);
         PonerLineaActual(destino->linea);

@@ -109,7 +109,9 @@ void TForm1::EscribirConfiguracion() {
 
 // Paths are UTF-8; the caption is Windows-1252 text like every other.
 void TForm1::ActualizarTitulo() {
-    p_.window.SetCaption(Utf8ACp1252(ExtractFileName(OpenDialogFileName_)) + " - Celdana");
+    std::string nombre = ExtractFileName(OpenDialogFileName_);
+    if (nombre.empty()) nombre = ExtractFileName(NombreArchivo_);
+    p_.window.SetCaption(Utf8ACp1252(nombre) + " - Celdana");
 }
 
 void TForm1::Repetir1() {

@@ -28,6 +28,17 @@ namespace celdana {
 
 struct LineaLeida;
 
+// How Save turns the document's text back into its file (TipoArchivo): set
+// by Open from the file's kind, and by Save As from the format chosen.
+enum class TipoDocumento {
+    Texto,    // Windows text, as it is
+    Dos,      // MS-DOS text, code page 850
+    Listado,  // the bytes rebuilt from a code listing
+    Utf8,     // UTF-8 (with its mark when the file had one)
+    Utf16,    // UTF-16 little-endian with its mark
+    Utf16Be,  // UTF-16 big-endian with its mark
+};
+
 // Everything the main window acts through; the Windows layer passes the real
 // ones, tests pass fakes.
 struct MainWindowPorts {
@@ -133,7 +144,7 @@ public:
     const std::string& OpenDialogFileName() const { return OpenDialogFileName_; }
     const std::string& SaveDialogFileName() const { return SaveDialogFileName_; }
     int SaveDialogFilterIndex() const { return SaveDialogFilterIndex_; }
-    const std::string& TipoArchivo() const { return TipoArchivo_; }
+    TipoDocumento TipoArchivo() const { return TipoArchivo_; }
     Answer RespuestaGuardar() const { return RespuestaGuardar_; }
 
 private:
@@ -196,10 +207,11 @@ private:
     Documento CargarListado(const std::string& ruta);
     bool Guardar();      // Save; false when nothing was written
     bool GuardarComo();  // Save As; false when nothing was written
-    void EscribirDocumento(const std::string& ruta, const std::string& tipo, bool marca);
+    void EscribirDocumento(const std::string& ruta, TipoDocumento tipo, bool marca);
 
     // Selects the next match in Memo1 from its selection; false leaves it.
     bool FindInMemo(const std::string& texto, const OpcionesBusqueda& opciones);
+    bool SeleccionEs(const std::string& texto, const OpcionesBusqueda& opciones) const;
     void MoverATitulo(bool abajo);
     // Line commands, embossing and mail.
     void Informar(const std::string& texto);  // information box "Celdana"
@@ -241,7 +253,7 @@ private:
     int Pulsos_ = 0;
     std::string TextoTrabajo_;
     std::string NombreArchivo_;
-    std::string TipoArchivo_;
+    TipoDocumento TipoArchivo_ = TipoDocumento::Texto;
     std::string RutaFuente_;
     int PosicionInsercion_ = 0;
     mutable int LineaActual_ = 0;
