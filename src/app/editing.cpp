@@ -121,11 +121,14 @@ void TForm1::Find(FindDialogKind dialogo) {
         Find1Click();
         return;
     }
+    // The options as the button was pressed: the system's dialog clears
+    // them from its flags when its text is changed (seen under Wine).
+    const OpcionesBusqueda opciones = Opciones(p_.findDialogs.Options(dialogo));
     if (texto.find("^p") != std::string::npos) {
         texto = ConMarcasDeParrafo(texto);
         p_.findDialogs.SetSearchText(dialogo, texto);
     }
-    if (FindInMemo(texto, Opciones(p_.findDialogs.Options(dialogo)))) {
+    if (FindInMemo(texto, opciones)) {
         p_.findDialogs.SetSearchText(FindDialogKind::Replace, texto);
         SonarSiempre("Afirmativo");
     } else {
@@ -138,6 +141,8 @@ void TForm1::Replace(bool todo) {
     const int caret = Memo1.SelStart();
     if (todo) Memo1.SetSelStart(0);
 
+    OpcionesBusqueda opciones = Opciones(p_.findDialogs.Options(FindDialogKind::Replace));
+    opciones.abajo = true;
     const std::string buscadoOriginal = p_.findDialogs.SearchText(FindDialogKind::Replace);
     const std::string nuevoOriginal = p_.findDialogs.ReplacementText();
     const std::string buscado = ConMarcasDeParrafo(buscadoOriginal);
@@ -146,8 +151,6 @@ void TForm1::Replace(bool todo) {
     p_.findDialogs.SetReplacementText(nuevo);
     if (buscado == nuevo) throw AppError("Error: textos en reemplazo y b\xFAsqueda son iguales");
 
-    OpcionesBusqueda opciones = Opciones(p_.findDialogs.Options(FindDialogKind::Replace));
-    opciones.abajo = true;
     int reemplazos = 0;
     bool encontrado = false;
     if (todo) {
