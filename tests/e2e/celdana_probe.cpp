@@ -18,6 +18,7 @@
 //   celdana_probe wait2 CAPTION [MS]  waits for the moving-text window with that caption
 //   celdana_probe caption2            prints the moving-text window's caption
 //   celdana_probe label               prints its label's left edge and font size
+//   celdana_probe brailleline         prints the line its braille line mode shows
 //   celdana_probe measure FACE POINTS TEXT   prints the text's width in pixels
 //   celdana_probe command2 ID         chooses a menu command of the moving-text window
 //   celdana_probe close2              closes the moving-text window
@@ -32,6 +33,9 @@
 //                                     a line break and its text, and presses OK
 //   celdana_probe window CLASS [MS]   waits for a top-level window of that class
 //                                     and asks it to close
+//   celdana_probe shortcut LNK        prints a shortcut's target, arguments and
+//                                     keys ("Ctrl+Alt+C"), one a line
+#include <shlobj.h>
 #include <windows.h>
 
 #include <fcntl.h>
@@ -182,6 +186,31 @@ int wmain(int argc, wchar_t** argv) {
         std::fprintf(stderr, "no dialog with that caption\n");
         return 1;
     }
+    if (command == L"shortcut" && argc > 2) {
+        if (FAILED(CoInitialize(nullptr))) return 1;
+        IShellLinkW* link = nullptr;
+        IPersistFile* file = nullptr;
+        wchar_t target[MAX_PATH] = L"", arguments[1024] = L"";
+        WORD keys = 0;
+        const bool read =
+            SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                       reinterpret_cast<void**>(&link))) &&
+            SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
+            SUCCEEDED(file->Load(argv[2], STGM_READ)) &&
+            SUCCEEDED(link->GetPath(target, MAX_PATH, nullptr, SLGP_RAWPATH)) &&
+            SUCCEEDED(link->GetArguments(arguments, 1024)) && SUCCEEDED(link->GetHotkey(&keys));
+        if (file) file->Release();
+        if (link) link->Release();
+        CoUninitialize();
+        if (!read) return 1;
+        std::wstring hotkey;
+        if (HIBYTE(keys) & HOTKEYF_CONTROL) hotkey += L"Ctrl+";
+        if (HIBYTE(keys) & HOTKEYF_ALT) hotkey += L"Alt+";
+        if (HIBYTE(keys) & HOTKEYF_SHIFT) hotkey += L"Shift+";
+        if (LOBYTE(keys)) hotkey += static_cast<wchar_t>(LOBYTE(keys));
+        Write(ToCp1252(target) + "\n" + ToCp1252(arguments) + "\n" + ToCp1252(hotkey) + "\n");
+        return 0;
+    }
     if (command == L"dialog" || command == L"nodialog") {
         const DWORD timeout = argc > 2 ? static_cast<DWORD>(std::wcstoul(argv[2], nullptr, 10)) : 20000;
         const ULONGLONG end = GetTickCount64() + timeout;
@@ -244,7 +273,8 @@ int wmain(int argc, wchar_t** argv) {
         Write(std::to_string(size.cx) + "\n");
         return 0;
     }
-    if (command == L"caption2" || command == L"label" || command == L"command2" || command == L"close2") {
+    if (command == L"caption2" || command == L"label" || command == L"brailleline" ||
+        command == L"command2" || command == L"close2") {
         HWND moving = FindMoving();
         if (!moving) {
             std::fprintf(stderr, "the moving-text window is not open\n");
@@ -256,6 +286,8 @@ int wmain(int argc, wchar_t** argv) {
             const LRESULT left = SendMessageW(moving, kLabelLeftMessage, 0, 0);
             const LRESULT size = SendMessageW(moving, kLabelFontSizeMessage, 0, 0);
             Write(std::to_string(static_cast<long long>(left)) + " " + std::to_string(size) + "\n");
+        } else if (command == L"brailleline") {
+            Write(ToCp1252(TextOf(GetDlgItem(moving, celdana::win32::kBrailleLineEditId))) + "\n");
         } else if (command == L"command2" && argc > 2) {
             PostMessageW(moving, WM_COMMAND, std::wcstoul(argv[2], nullptr, 10), 0);
         } else if (command == L"close2") {
