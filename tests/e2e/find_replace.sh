@@ -45,25 +45,25 @@ poll 30 probe focused || fail "the document did not get the focus back"
 xdotool key ctrl+z
 poll 30 text_is "$original" || fail "one Ctrl+Z did not take the whole replacement back"
 
+# From the start of the text, a new find dialog searches for $1.
+find_from_start() {
+  xdotool key ctrl+Home
+  xdotool key ctrl+b
+  poll 30 probe indialog || fail "Ctrl+B opened no find dialog to look for $1"
+  xdotool key End shift+Home
+  xdotool type --delay 50 "$1"
+  xdotool key Return
+}
+
 # "^p" inside the search text stands for the line break between two lines.
-xdotool key ctrl+Home
-xdotool key ctrl+b
-poll 30 probe indialog || fail "Ctrl+B opened no find dialog the second time"
-xdotool key End shift+Home
-xdotool type --delay 50 "tres^pla"
-xdotool key Return
+find_from_start "tres^pla"
 poll 30 selection_is "8 16" || fail "tres^pla selected '$(probe selection)', not tres, the line break and la (8 16)"
 xdotool key Escape
 poll 30 probe focused || fail "Escape did not give the document back the focus"
 
 # Find selects the first casa; Reemplazar then replaces that one, not the
 # next, and selects the next.
-xdotool key ctrl+Home
-xdotool key ctrl+b
-poll 30 probe indialog || fail "Ctrl+B opened no find dialog the third time"
-xdotool key End shift+Home
-xdotool type --delay 50 "casa"
-xdotool key Return
+find_from_start "casa"
 poll 30 selection_is "17 21" || fail "Find selected '$(probe selection)', not the first casa (17 21)"
 xdotool key Escape
 poll 30 probe focused || fail "Escape did not give the document back the focus"
