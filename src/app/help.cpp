@@ -69,9 +69,7 @@ void TForm1::SalirDeAyuda() {
     Memo1.SetVisible(true);
     Memo1.SetEnabled(true);
     Memo1.SetFocus();
-    std::string nombre = ExtractFileName(OpenDialogFileName_);
-    if (nombre.empty()) nombre = ExtractFileName(NombreArchivo_);
-    p_.window.SetCaption(nombre + " - Celdana");
+    ActualizarTitulo();
     p_.prompts.Beep(kPitidoMensaje);
 }
 

@@ -27,7 +27,12 @@ constexpr int kPulsosMaximo = 32766;  // Pulsos runs through 0..32765
 
 }  // namespace
 
-TForm1::TForm1(const MainWindowPorts& ports) : p_(ports), Memo1(ports.memo1), Memo2(ports.memo2) {}
+TForm1::TForm1(const MainWindowPorts& ports) : p_(ports), Memo1(ports.memo1), Memo2(ports.memo2) {
+    // Every change of the document, the program's and the control's own.
+    Memo1.SetBeforeChange([this](int desde) { FijarLineaActual(desde); });
+}
+
+TForm1::~TForm1() { Memo1.SetBeforeChange(nullptr); }
 
 // Portable use keeps the settings beside the program, where its folder lets
 // the user write or already holds them; a program installed for every user
@@ -168,7 +173,9 @@ void TForm1::EscribirConfiguracion() {
 
 // Paths are UTF-8; the caption is Windows-1252 text like every other.
 void TForm1::ActualizarTitulo() {
-    p_.window.SetCaption(Utf8ACp1252(ExtractFileName(OpenDialogFileName_)) + " - Celdana");
+    std::string nombre = ExtractFileName(OpenDialogFileName_);
+    if (nombre.empty()) nombre = ExtractFileName(NombreArchivo_);
+    p_.window.SetCaption(Utf8ACp1252(nombre) + " - Celdana");
 }
 
 void TForm1::Repetir1() {
@@ -177,7 +184,6 @@ void TForm1::Repetir1() {
 }
 
 void TForm1::MenuCommand(int id) {
-    FijarLineaActual(0);  // a command may change the text anywhere
     const auto table = MainMenuTable();
     auto it = std::find_if(table.begin(), table.end(), [id](const MenuEntry& e) { return e.id == id; });
     if (it == table.end()) return;

@@ -28,6 +28,17 @@ namespace celdana {
 
 struct LineaLeida;
 
+// How Save turns the document's text back into its file (TipoArchivo): set
+// by Open from the file's kind, and by Save As from the format chosen.
+enum class TipoDocumento {
+    Texto,    // Windows text, as it is
+    Dos,      // MS-DOS text, code page 850
+    Listado,  // the bytes rebuilt from a code listing
+    Utf8,     // UTF-8 (with its mark when the file had one)
+    Utf16,    // UTF-16 little-endian with its mark
+    Utf16Be,  // UTF-16 big-endian with its mark
+};
+
 // Everything the main window acts through; the Windows layer passes the real
 // ones, tests pass fakes.
 struct MainWindowPorts {
@@ -54,6 +65,9 @@ struct MainWindowPorts {
 class TForm1 {
 public:
     explicit TForm1(const MainWindowPorts& ports);
+    ~TForm1();
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
 
     // Window events.
     void FormCreate();
@@ -122,7 +136,8 @@ public:
     const std::string& RutaConfiguracion() const { return RutaConfiguracion_; }
     int Pulsos() const { return Pulsos_; }
     // The caret's line as seen at the last braille-mode key-down (or as the
-    // heading commands set it), counted when first read.
+    // heading commands set it), counted when first read. A caret at the
+    // very start of line k (from 0) gives k, anywhere else in it k + 1.
     int LineaActual() const;
     int HoraAviso() const { return HoraAviso_; }
     bool ImpresoraConfigurada() const { return ImpresoraConfigurada_; }
@@ -137,7 +152,7 @@ public:
     const std::string& OpenDialogFileName() const { return OpenDialogFileName_; }
     const std::string& SaveDialogFileName() const { return SaveDialogFileName_; }
     int SaveDialogFilterIndex() const { return SaveDialogFilterIndex_; }
-    const std::string& TipoArchivo() const { return TipoArchivo_; }
+    TipoDocumento TipoArchivo() const { return TipoArchivo_; }
     Answer RespuestaGuardar() const { return RespuestaGuardar_; }
 
 private:
@@ -170,7 +185,7 @@ private:
     void CompletarAcorde();
     void OrdenDeAcorde(braille::OrdenDeAcorde orden);
     void Celda(const std::string& acorde);  // a sign or a cell
-    int CalcularLinea(int caret) const;
+    int CalcularLinea(int caret) const;     // LineaActual's rule for any caret
     // Caret keys going down: sounds and column.
     void TeclaSuprimir(const std::string& texto, int caret);
     void TeclaRetroceso(const std::string& texto, int caret);
@@ -206,10 +221,11 @@ private:
     Documento CargarListado(const std::string& ruta);
     bool Guardar();      // Save; false when nothing was written
     bool GuardarComo();  // Save As; false when nothing was written
-    void EscribirDocumento(const std::string& ruta, const std::string& tipo, bool marca);
+    void EscribirDocumento(const std::string& ruta, TipoDocumento tipo, bool marca);
 
     // Selects the next match in Memo1 from its selection; false leaves it.
     bool FindInMemo(const std::string& texto, const OpcionesBusqueda& opciones);
+    bool SeleccionEs(const std::string& texto, const OpcionesBusqueda& opciones) const;
     void MoverATitulo(bool abajo);
     // Line commands, embossing and mail.
     void Informar(const std::string& texto);  // information box "Celdana"
@@ -221,20 +237,15 @@ private:
     void EnviarPorCorreo(std::vector<std::string> lineas);
 
     // Writes a new whole text into Memo1 as the smallest undoable change.
-    // `desde`: the first index that may differ from the current text.
-    void EscribirEnMemo(const std::string& nuevo, std::size_t desde = 0);
+    void EscribirEnMemo(const std::string& nuevo);
 
-public:
-    // Memo1 is about to change its text by itself (typing, Backspace, Delete,
-    // a paste or undo of the control's own): the caret's line of the last
-    // key-down is counted now, in the text it was seen in.
-    void Memo1AntesDeCambiar() { FijarLineaActual(0); }
-
-private:
-    // LineaActual is counted only when a reader asks, in the text of the
-    // key-down that set it. Whatever changes Memo1's text from index `desde`
-    // on calls this first: a change before the caret would alter the count.
-    void FijarLineaActual(std::size_t desde) const;
+    // LineaActual (current_line.cpp): the caret of a braille-mode key-down is
+    // kept, and its line counted when a reader asks, in the text of that
+    // key-down. Memo1 calls FijarLineaActual before every change of its text
+    // from index `desde` on (set up by the constructor), since a change
+    // before the caret would alter the count.
+    void AnotarLineaActual(int caret);
+    void FijarLineaActual(int desde) const;
     void PonerLineaActual(int linea);  // for the commands that set it
 
     MainWindowPorts p_;
@@ -257,7 +268,7 @@ private:
     int Pulsos_ = 0;
     std::string TextoTrabajo_;
     std::string NombreArchivo_;
-    std::string TipoArchivo_;
+    TipoDocumento TipoArchivo_ = TipoDocumento::Texto;
     std::string RutaFuente_;
     int PosicionInsercion_ = 0;
     mutable int LineaActual_ = 0;

@@ -73,6 +73,13 @@ public:
         return std::nullopt;
     }
 
+    // A match at c itself.
+    bool En(long long c) {
+        if (c < 0 || c > Ultimo() || buscado_.empty()) return false;
+        if (mapa_[Byte(c)] != static_cast<unsigned char>(buscado_[0])) return false;
+        return (!palabraCompleta_ || EsInicio(c)) && Prueba(c);
+    }
+
     // A word starts at c: c holds a word character after a delimiter or at
     // the buffer's start.
     bool EsInicio(long long c) const { return !Delimitador(buf_[c]) && (c == 0 || Delimitador(buf_[c - 1])); }
@@ -181,6 +188,11 @@ std::optional<int> FindInBuffer(std::string_view buffer, int selInicio, int selL
     }
     if (!r) return std::nullopt;
     return static_cast<int>(*r);
+}
+
+bool CoincideEn(std::string_view buffer, int pos, std::string_view texto, const OpcionesBusqueda& opciones) {
+    if (buffer.empty() || texto.empty()) return false;
+    return Buscador(buffer, texto, opciones).En(pos);
 }
 
 ResultadoReemplazo ReemplazarTodo(std::string_view texto, int desde, std::string_view buscado,

@@ -64,6 +64,17 @@ TEST_F(HelpTest, F1ShowsTheHelpAndEscapeGoesBackToTheDocument) {
     EXPECT_EQ(h.prompts.beeps.size(), 2u);
 }
 
+TEST_F(HelpTest, CaptionAfterTheHelpShowsAnAccentedNameAsBefore) {
+    h.system.arguments = {"C:\\d\\canci\xC3\xB3n.txt"};  // paths are UTF-8
+    h.files.files["C:\\d\\canci\xC3\xB3n.txt"] = "hola";
+    h.form.FormCreate();
+    EXPECT_EQ(h.window.caption, "canci\xF3n.txt - Celdana");
+    h.form.AyudaClick();
+    char escape = '\x1B';
+    h.form.Memo1KeyPress(escape);
+    EXPECT_EQ(h.window.caption, "canci\xF3n.txt - Celdana");
+}
+
 TEST_F(HelpTest, AboutBoxShowsTheTextInReadingOrderAndTheVersion) {
     h.form.AcercaDeClick();
     ASSERT_EQ(h.prompts.boxes.size(), 1u);
