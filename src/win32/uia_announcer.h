@@ -3,6 +3,9 @@
 #pragma once
 #include <windows.h>
 
+#include <oleauto.h>
+#include <unknwn.h>
+
 #include "app/ports/announcer.h"
 
 namespace celdana::win32 {
