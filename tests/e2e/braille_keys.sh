@@ -2,7 +2,7 @@
 # The braille keyboard's own keys and ways on the real program: dot keys
 # mirrored by the settings file, a text area that fills the window as it is
 # resized and maximised (and the size kept), one-handed typing in halves, and
-# the set-up dialog walked with the keyboard alone.
+# the set-up dialog walked with the keyboard alone, and the keyboard check.
 source "$(dirname "$0")/e2e_lib.sh"
 
 INI="$E2E_DIR/celdana.ini"
@@ -113,9 +113,21 @@ chord e          # a
 chord v          # the blank key
 chord space      # the space bar types nothing now
 poll 30 text_is "la " || fail "the new keys typed '$(probe text)'"
+# The keyboard check: all seven keys arrive from X; the letters are not tried.
+probe command 216  # "Probar teclado braille...", the menu's command
+probe okbox | grep -q "Pulse a la vez las teclas E D C I K 8 V" || fail "the check asked for other keys"
+poll 10 probe focused || fail "the document did not get the focus back for the check"
+chord e d c i k 8 v
+[ "$(probe dialog 10000)" = "Celdana" ] || fail "the check gave no answer"
+probe box | grep -q "Han llegado todas las teclas: E D C I K 8 V." || fail "check: $(probe box)"
+xdotool key n
+probe nodialog 10000 || fail "the check's answer stayed open"
+played_at_least "Afirmativo async" 8 || fail "the check did not sound Afirmativo"
+[ "$(probe text)" = "la " ] || fail "the check typed into the text: '$(probe text)'"
+
 close_answering_no
 wait_exit 60 || fail "the program did not end"
 for line in Punto1=E Punto2=D Punto3=C Punto4=I Punto5=K Punto6=8 Blanco=V; do
   grep -q "^$line"$'\r'"\?$" "$INI" || fail "settings lack $line: $(cat "$INI")"
 done
-echo "PASS: mirrored keys, window size, one-handed halves and the key set-up"
+echo "PASS: mirrored keys, window size, one-handed halves, the key set-up and the keyboard check"

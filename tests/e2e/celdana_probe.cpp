@@ -206,6 +206,24 @@ int wmain(int argc, wchar_t** argv) {
         std::fprintf(stderr, "no dialog shows that prompt\n");
         return 1;
     }
+    if (command == L"fieldlabel") {
+        // The static text just before the dialog's first field in tab
+        // order: the name a screen reader gives the field.
+        HWND dialog = FindDialog();
+        if (!dialog) return 1;
+        HWND label = nullptr;
+        for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+            wchar_t cls[32]{};
+            GetClassNameW(c, cls, 32);
+            if (_wcsicmp(cls, L"Edit") == 0 || _wcsicmp(cls, L"ListBox") == 0) {
+                if (!label) return 1;
+                Write(ToCp1252(TextOf(label)) + "\n");
+                return 0;
+            }
+            label = _wcsicmp(cls, L"Static") == 0 ? c : nullptr;
+        }
+        return 1;
+    }
     if (command == L"dialog" || command == L"nodialog") {
         const DWORD timeout = argc > 2 ? static_cast<DWORD>(std::wcstoul(argv[2], nullptr, 10)) : 20000;
         const ULONGLONG end = GetTickCount64() + timeout;
