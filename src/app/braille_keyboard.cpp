@@ -11,6 +11,7 @@
 #include "app/text_update.h"
 #include "core/braille/cell_rules.h"
 #include "core/braille/keyboard_cells.h"
+#include "core/caret_moves.h"
 #include "core/lines.h"
 
 namespace celdana {
@@ -20,52 +21,12 @@ using braille::kTeclasDeAcorde;
 constexpr std::size_t kLargoCadenaCorta = 7;  // TeclasPulsadas and Acorde keep at most this
 constexpr int ColumnaTimbre = 35;
 
-// The code of text[i]; 0 outside the text, so a missing character is no
-// digit, no letter, no line break and counts as a blank.
-unsigned char CodigoEn(const std::string& texto, long long i) {
-    return i >= 0 && i < static_cast<long long>(texto.size())
-               ? static_cast<unsigned char>(texto[static_cast<std::size_t>(i)])
-               : 0;
-}
-
-// LF, VT, FF or CR: what the line scans step over.
-bool EsSalto(unsigned char c) { return c >= 10 && c <= 13; }
-
-// Where the keyboard's word moves stop: a line feed before a printable
-// character, a carriage return, or a blank before a printable character.
-bool EsParadaDePalabra(const std::string& texto, long long i) {
-    const unsigned char c = CodigoEn(texto, i);
-    const unsigned char siguiente = CodigoEn(texto, i + 1);
-    return (c == '\n' && siguiente > 13) || c == '\r' || (c == ' ' && siguiente > 32);
-}
-
 void GuardarCorta(std::string& destino, std::string valor) {
     if (valor.size() > kLargoCadenaCorta) valor.resize(kLargoCadenaCorta);
     destino = std::move(valor);
 }
 
 }  // namespace
-
-void TForm1::EscribirEnMemo(const std::string& nuevo, std::size_t desde) {
-    FijarLineaActual(desde);
-    ReplaceTextMinimally(Memo1, nuevo);
-}
-
-int TForm1::LineaActual() const {
-    FijarLineaActual(0);
-    return LineaActual_;
-}
-
-void TForm1::FijarLineaActual(std::size_t desde) const {
-    if (!CaretDeLineaActual_ || desde >= static_cast<std::size_t>(*CaretDeLineaActual_)) return;
-    LineaActual_ = CalcularLinea(*CaretDeLineaActual_);
-    CaretDeLineaActual_.reset();
-}
-
-void TForm1::PonerLineaActual(int linea) {
-    CaretDeLineaActual_.reset();
-    LineaActual_ = linea;
-}
 
 // ---------------------------------------------------------------------------
 // Key events
@@ -116,6 +77,7 @@ void TForm1::Celdana1Click() {
         TeclasPulsadas_.clear();
         Caracter_.reset();
         SignoPendiente_ = Signo::Ninguno;
+        PrimeraMitad_.reset();
     } else {
         SonarSiempre("Bajo");
     }
@@ -264,7 +226,6 @@ void TForm1::Celda(const std::string& acorde) {
     // The edit is known: applied as it is, not found again by comparing
     // texts (which, typing a character equal to the one after the caret,
     // would place it after that one and move the caret twice).
-    FijarLineaActual(e.inicio);
     ReplaceRange(Memo1, static_cast<int>(e.inicio), static_cast<int>(e.borrados), e.insertados);
     Memo1.SetSelStart(PosicionInsercion_);
     if (!r.caracter) {  // the "#" of a second number sign: no sound, no column
@@ -280,12 +241,6 @@ void TForm1::Celda(const std::string& acorde) {
 
 // ---------------------------------------------------------------------------
 // Caret keys, bell and Enter
-
-// The lines are the text's own (split at CR LF, as the document reads), not
-// the wrapped screen lines: counted in the cached text this costs a
-// memchr-speed scan, where asking the control line by line costs seconds on
-// a long document.
-int TForm1::CalcularLinea(int caret) const { return LineaDeCaret(Memo1.Text(), caret); }
 
 void TForm1::TeclaAbajoBraille(std::uint16_t key, ShiftState shift) {
     // The caret keys of braille mode: when each is refused before anything
@@ -332,7 +287,7 @@ void TForm1::TeclaAbajoBraille(std::uint16_t key, ShiftState shift) {
     }
     // Counted when a reader asks (arrow keys, line and heading commands):
     // scanning a long text on every key would slow typing down.
-    CaretDeLineaActual_ = p;
+    AnotarLineaActual(p);
     if (!tecla) return;
 
     if (tecla->borraSigno) SignoPendiente_ = Signo::Ninguno;
@@ -449,69 +404,34 @@ void TForm1::SonidoEnter() {
 // ---------------------------------------------------------------------------
 // Chord commands
 
-// To the start of the next line that is not empty, or to the end of the text.
-void TForm1::LineaSiguiente() {
-    const std::string& texto = Memo1.Text();
-    const int p = Memo1.SelStart();
-    if (p >= Memo1.TextLength()) return;
-    std::size_t i = texto.find('\r', static_cast<std::size_t>(p));
-    if (i == std::string::npos) i = texto.size() - 1;
-    while (i + 1 < texto.size() && EsSalto(CodigoEn(texto, static_cast<long long>(i + 1)))) ++i;
-    Memo1.SetSelStart(static_cast<int>(i) + 1);
-}
+// The moves themselves are worked out on the text; here the caret goes
+// there and the stops at a line end sound.
+void TForm1::LineaSiguiente() { Memo1.SetSelStart(InicioLineaSiguiente(Memo1.Text(), Memo1.SelStart())); }
 
-// To the start of the previous line that is not empty, or to the start of the text.
-void TForm1::LineaAnterior() {
-    const std::string& texto = Memo1.Text();
-    int q = TrasRetornoAnterior(texto, Memo1.SelStart());  // start of the caret's line
-    while (q > 0 && EsSalto(CodigoEn(texto, q - 1))) --q;  // back over the breaks before it
-    Memo1.SetSelStart(TrasRetornoAnterior(texto, q));
-}
+void TForm1::LineaAnterior() { Memo1.SetSelStart(InicioLineaAnterior(Memo1.Text(), Memo1.SelStart())); }
 
-// Just after the next word end: a blank before a word, or either half of a
-// line break (the caret stops at the line end first).
 void TForm1::PalabraSiguiente() {
-    const std::string& texto = Memo1.Text();
-    const auto largo = static_cast<long long>(texto.size());
-    long long i = Memo1.SelStart();
-    while (i < largo && !EsParadaDePalabra(texto, i)) ++i;
-    const int destino = static_cast<int>(i < largo ? i + 1 : largo);
+    const int destino = TrasPalabraSiguiente(Memo1.Text(), Memo1.SelStart());
     Memo1.SetSelStart(destino);
-    if (CodigoEn(texto, destino - 1) == '\r') SonarSiempre("Bajo");  // stopped at a line end
+    if (CodigoEn(Memo1.Text(), destino - 1) == '\r') SonarSiempre("Bajo");  // stopped at a line end
 }
 
 void TForm1::PalabraAnterior() {
-    const std::string& texto = Memo1.Text();
-    // From two places back, so that the blank before the caret's own word
-    // does not stop the scan.
-    long long i = static_cast<long long>(Memo1.SelStart()) - 2;
-    while (i >= 0 && !EsParadaDePalabra(texto, i)) --i;
-    const int destino = static_cast<int>(i + 1);
+    const int destino = TrasPalabraAnterior(Memo1.Text(), Memo1.SelStart());
     Memo1.SetSelStart(destino);
-    if (CodigoEn(texto, destino - 1) == '\r') SonarSiempre("Bajo");
+    if (CodigoEn(Memo1.Text(), destino - 1) == '\r') SonarSiempre("Bajo");
 }
 
 void TForm1::CaracterDerecha() {
-    const std::string& texto = Memo1.Text();
-    int p = Memo1.SelStart();
-    if (CodigoEn(texto, p) == '\r') {
-        SonarSiempre("Bajo");
-        p += 2;
-    } else {
-        p += 1;
-    }
-    Memo1.SetSelStart(std::min(p, Memo1.TextLength()));
+    const int p = Memo1.SelStart();
+    if (CodigoEn(Memo1.Text(), p) == '\r') SonarSiempre("Bajo");
+    Memo1.SetSelStart(CaracterALaDerecha(Memo1.Text(), p));
 }
 
 void TForm1::CaracterIzquierda() {
-    const std::string& texto = Memo1.Text();
     const int p = Memo1.SelStart();
-    if (CodigoEn(texto, p - 1) == '\n') {
-        SonarSiempre("Bajo");
-        Memo1.SetSelStart(std::max(p - 2, 0));
-    } else if (p > 0) {
-        Memo1.SetSelStart(p - 1);
-    }
+    if (CodigoEn(Memo1.Text(), p - 1) == '\n') SonarSiempre("Bajo");
+    Memo1.SetSelStart(CaracterALaIzquierda(Memo1.Text(), p));
 }
 
 void TForm1::BorrarAnterior() {

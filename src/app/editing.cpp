@@ -156,7 +156,7 @@ void TForm1::Replace(bool todo) {
         if (!buscado.empty() && !Memo1.Text().empty()) {
             ResultadoReemplazo r = ReemplazarTodo(Memo1.Text(), 0, buscado, nuevo, opciones);
             reemplazos = r.reemplazos;
-            if (reemplazos > 0) EscribirEnMemo(r.texto, 0);
+            if (reemplazos > 0) EscribirEnMemo(r.texto);
         }
         p_.prompts.ShowMessageBox("Se efectuaron " + std::to_string(reemplazos) + " reemplazos", "Celdana",
                                   kCajaInformacion);
@@ -166,7 +166,6 @@ void TForm1::Replace(bool todo) {
         const std::string seleccion = Memo1.Text().substr(static_cast<std::size_t>(Memo1.SelStart()),
                                                           static_cast<std::size_t>(Memo1.SelLength()));
         if (!buscado.empty() && IgualesSinMayusculas(seleccion, buscado)) {
-            FijarLineaActual(static_cast<std::size_t>(Memo1.SelStart()));
             Memo1.ReplaceSelection(nuevo);
         }
         if (!encontrado)
@@ -202,7 +201,7 @@ void TForm1::CabeceraSiguienteClick() { MoverATitulo(true); }
 void TForm1::FiltroClick() {
     const int caret = Memo1.SelStart();
     const ResultadoFiltro r = FiltrarEspacios(Memo1.Text());
-    if (r.cambiado) EscribirEnMemo(r.texto, 0);
+    if (r.cambiado) EscribirEnMemo(r.texto);
     Memo1.SetSelStart(std::min(caret, Memo1.TextLength()));
     SonarSiempre(r.cambiado ? "Afirmativo" : "Negativo");
 }

@@ -23,7 +23,12 @@ constexpr int kAltoMinimo = 200;
 
 }  // namespace
 
-TForm1::TForm1(const MainWindowPorts& ports) : p_(ports), Memo1(ports.memo1), Memo2(ports.memo2) {}
+TForm1::TForm1(const MainWindowPorts& ports) : p_(ports), Memo1(ports.memo1), Memo2(ports.memo2) {
+    // Every change of the document, the program's and the control's own.
+    Memo1.SetBeforeChange([this](int desde) { FijarLineaActual(desde); });
+}
+
+TForm1::~TForm1() { Memo1.SetBeforeChange(nullptr); }
 
 std::string TForm1::RutaConfiguracion() const { return ChangeFileExt(p_.system.ExePath(), ".ini"); }
 
@@ -133,7 +138,6 @@ void TForm1::Repetir1() {
 }
 
 void TForm1::MenuCommand(int id) {
-    FijarLineaActual(0);  // a command may change the text anywhere
     const auto table = MainMenuTable();
     auto it = std::find_if(table.begin(), table.end(), [id](const MenuEntry& e) { return e.id == id; });
     if (it == table.end()) return;

@@ -61,6 +61,9 @@ struct MainWindowPorts {
 class TForm1 {
 public:
     explicit TForm1(const MainWindowPorts& ports);
+    ~TForm1();
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
 
     // Window events.
     void FormCreate();
@@ -129,7 +132,8 @@ public:
     std::string RutaConfiguracion() const;  // the settings file beside the executable
     int Pulsos() const { return Pulsos_; }
     // The caret's line as seen at the last braille-mode key-down (or as the
-    // heading commands set it), counted when first read.
+    // heading commands set it), counted when first read. A caret at the
+    // very start of line k (from 0) gives k, anywhere else in it k + 1.
     int LineaActual() const;
     int HoraAviso() const { return HoraAviso_; }
     bool ImpresoraConfigurada() const { return ImpresoraConfigurada_; }
@@ -194,7 +198,7 @@ private:
     void EscribirTeclado(IniDocument& ini);
     void OrdenDeAcorde(braille::OrdenDeAcorde orden);
     void Celda(const std::string& acorde);  // a sign or a cell
-    int CalcularLinea(int caret) const;
+    int CalcularLinea(int caret) const;     // LineaActual's rule for any caret
     // Caret keys going down: sounds and column.
     void TeclaSuprimir(const std::string& texto, int caret);
     void TeclaRetroceso(const std::string& texto, int caret);
@@ -246,20 +250,15 @@ private:
     void EnviarPorCorreo(std::vector<std::string> lineas);
 
     // Writes a new whole text into Memo1 as the smallest undoable change.
-    // `desde`: the first index that may differ from the current text.
-    void EscribirEnMemo(const std::string& nuevo, std::size_t desde = 0);
+    void EscribirEnMemo(const std::string& nuevo);
 
-public:
-    // Memo1 is about to change its text by itself (typing, Backspace, Delete,
-    // a paste or undo of the control's own): the caret's line of the last
-    // key-down is counted now, in the text it was seen in.
-    void Memo1AntesDeCambiar() { FijarLineaActual(0); }
-
-private:
-    // LineaActual is counted only when a reader asks, in the text of the
-    // key-down that set it. Whatever changes Memo1's text from index `desde`
-    // on calls this first: a change before the caret would alter the count.
-    void FijarLineaActual(std::size_t desde) const;
+    // LineaActual (current_line.cpp): the caret of a braille-mode key-down is
+    // kept, and its line counted when a reader asks, in the text of that
+    // key-down. Memo1 calls FijarLineaActual before every change of its text
+    // from index `desde` on (set up by the constructor), since a change
+    // before the caret would alter the count.
+    void AnotarLineaActual(int caret);
+    void FijarLineaActual(int desde) const;
     void PonerLineaActual(int linea);  // for the commands that set it
 
     MainWindowPorts p_;

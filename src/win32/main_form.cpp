@@ -156,11 +156,10 @@ void MainForm::Show(int showCommand) {
         [this](std::uint16_t& key, ShiftState s) { Guarded([&] { form_->Memo1KeyDown(key, s); }); },
         [this](char& key) { Guarded([&] { form_->Memo1KeyPress(key); }); },
         [this](std::uint16_t& key, ShiftState s) { Guarded([&] { form_->Memo1KeyUp(key, s); }); },
-        [this] { Guarded([&] { form_->Memo1AntesDeCambiar(); }); },
     });
     // The help text shares the document's key-press handler.
     memo2_->SetKeyHandlers(
-        {nullptr, [this](char& key) { Guarded([&] { form_->Memo1KeyPress(key); }); }, nullptr, nullptr});
+        {nullptr, [this](char& key) { Guarded([&] { form_->Memo1KeyPress(key); }); }, nullptr});
 
     Guarded([&] { form_->FormCreate(); });
     // Closed maximised, it opens maximised, unless started minimised.

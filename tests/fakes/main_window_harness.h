@@ -77,8 +77,7 @@ struct MainWindowHarness {
                                 .announcer = announcer}};
     KeyDriver keys{memo1, KeyHandlers{[this](std::uint16_t& k, ShiftState s) { form.Memo1KeyDown(k, s); },
                                       [this](char& k) { form.Memo1KeyPress(k); },
-                                      [this](std::uint16_t& k, ShiftState s) { form.Memo1KeyUp(k, s); },
-                                      [this] { form.Memo1AntesDeCambiar(); }}};
+                                      [this](std::uint16_t& k, ShiftState s) { form.Memo1KeyUp(k, s); }}};
 };
 
 }  // namespace celdana
