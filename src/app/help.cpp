@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/main_window.h"
+#include "celdana_version.h"
 #include "core/paths.h"
 
 namespace celdana {
@@ -91,6 +92,9 @@ void TForm1::AcercaDeClick() {
     std::string texto = "\r\n";
     for (auto c = kAcercaDeInvertido.rbegin(); c != kAcercaDeInvertido.rend(); ++c) texto += *c;
     texto += ".";
+    // The version the program carries, so that a user can tell which one
+    // is installed.
+    texto += "\r\nVersi\xF3n " CELDANA_VERSION;
     p_.prompts.ShowMessageBox(texto, "Celdana", box::Ok | box::IconInformation);
 }
 

@@ -60,6 +60,8 @@ private:
     LRESULT OnSetFocus();
     LRESULT OnSize(WPARAM kind, int width, int height);
     LRESULT OnClose();
+    LRESULT OnQueryEndSession();
+    LRESULT OnEndSession(bool ending);
     LRESULT OnDestroy();
     LRESULT OnFindDialogMessage(LPARAM lp);  // a button of the find or replace dialog
     void CreateControls();
