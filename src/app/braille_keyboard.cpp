@@ -21,11 +21,6 @@ using braille::kTeclasDeAcorde;
 constexpr std::size_t kLargoCadenaCorta = 7;  // TeclasPulsadas and Acorde keep at most this
 constexpr int ColumnaTimbre = 35;
 
-// The key codes of the letters are their capitals, the space bar's is 32.
-bool EsTeclaDeAcorde(std::uint16_t key) {
-    return key < 0x80 && kTeclasDeAcorde.find(static_cast<char>(key)) != std::string_view::npos;
-}
-
 void GuardarCorta(std::string& destino, std::string valor) {
     if (valor.size() > kLargoCadenaCorta) valor.resize(kLargoCadenaCorta);
     destino = std::move(valor);
@@ -39,13 +34,21 @@ void GuardarCorta(std::string& destino, std::string valor) {
 void TForm1::Memo1KeyDown(std::uint16_t& key, ShiftState shift) {
     if (Memo2.Visible() || !BrailleActivado()) return;
     // Chord keys with a modifier are menu shortcuts (Ctrl+F...), not braille.
-    if (EsTeclaDeAcorde(key) && shift != shift::None) return;
+    if (LetraDeAcorde(key) && shift != shift::None) return;
+    // Backspace after the first half of a one-handed cell drops that half.
+    if (key == vk::Back && DescartarMitad()) {
+        RetrocesoDescartado_ = true;
+        return;
+    }
     TeclaAbajoBraille(key, shift);
 }
 
 void TForm1::Memo1KeyPress(char& key) {
     if (key == '\x1B') {
-        if (Memo2.Visible()) SalirDeAyuda();
+        if (Memo2.Visible())
+            SalirDeAyuda();
+        else if (Prueba_ == Prueba::Letras)
+            TerminarPruebaDeLetras();
         return;
     }
     if (Memo2.Visible()) return;  // the help is read with native keys only
@@ -74,6 +77,7 @@ void TForm1::Celdana1Click() {
         TeclasPulsadas_.clear();
         Caracter_.reset();
         SignoPendiente_ = Signo::Ninguno;
+        PrimeraMitad_.reset();
     } else {
         SonarSiempre("Bajo");
     }
@@ -86,6 +90,7 @@ void TForm1::TeclaPulsadaBraille(char key) {
     if (!Memo1.ReadOnly()) Memo1.SetReadOnly(true);
     // Backspace and Enter act natively: the area is made writable for them.
     if (key == '\b') {
+        if (std::exchange(RetrocesoDescartado_, false)) return;  // it dropped a half cell
         if (Memo1.SelStart() == 0) Sonar("Negativo");
         Memo1.SetReadOnly(false);
         return;
@@ -96,11 +101,11 @@ void TForm1::TeclaPulsadaBraille(char key) {
         return;
     }
 
-    const char letra = key >= 'a' && key <= 'z' ? static_cast<char>(key - 'a' + 'A') : key;
+    const char letra = LetraDeAcorde(
+        static_cast<unsigned char>(key >= 'a' && key <= 'z' ? static_cast<char>(key - 'a' + 'A') : key));
     // A held letter repeats its character: only its first counts. Every
     // blank counts, so that a held space bar shows as two blanks in a row.
-    const bool entra = letra == ' ' || (kTeclasDeAcorde.find(letra) != std::string_view::npos &&
-                                        TeclasPulsadas_.find(letra) == std::string::npos);
+    const bool entra = letra == ' ' || (letra && TeclasPulsadas_.find(letra) == std::string::npos);
     if (!entra) return;
 
     if (TeclasPulsadas_.empty()) {
@@ -119,7 +124,8 @@ void TForm1::TeclaPulsadaBraille(char key) {
 }
 
 void TForm1::TeclaArribaBraille(std::uint16_t key, ShiftState shift) {
-    if (EsTeclaDeAcorde(key) && shift != shift::None) return;
+    const char letra = LetraDeAcorde(key);
+    if (letra && shift != shift::None) return;
     // A held, repeating space bar: the chord completes at this key-up with
     // what Acorde has collected.
     if (TeclasPulsadas_.find("  ") != std::string::npos) TeclasPulsadas_.clear();
@@ -128,10 +134,10 @@ void TForm1::TeclaArribaBraille(std::uint16_t key, ShiftState shift) {
     const bool flecha = key == vk::Left || key == vk::Up || key == vk::Right || key == vk::Down;
     if (flecha && FlechaArriba(key, shift)) return;
 
-    if (EsTeclaDeAcorde(key)) std::erase(TeclasPulsadas_, static_cast<char>(key));
+    if (letra) std::erase(TeclasPulsadas_, letra);
     if (TeclasPulsadas_.empty() && !Acorde_.empty())
         CompletarAcorde();
-    else if (Pulsos_ > 2 && EsTeclaDeAcorde(key))
+    else if (Pulsos_ > 2 && letra)
         Sonar("Puntos_s");
     Pulsos_ = 0;
 
@@ -145,16 +151,18 @@ void TForm1::CompletarAcorde() {
         if (Acorde_.find(tecla) != std::string::npos) normal += tecla;
     TeclasPulsadas_ = normal;
     Acorde_ = normal;
+    EntregarAcorde(normal);
+    Acorde_.clear();
+    TeclasPulsadas_.clear();
+}
 
+void TForm1::EjecutarAcorde(const std::string& acorde) {
     const auto orden = std::find_if(braille::kOrdenesDeAcorde.begin(), braille::kOrdenesDeAcorde.end(),
-                                    [&](const braille::AcordeDeOrden& o) { return o.acorde == normal; });
+                                    [&](const braille::AcordeDeOrden& o) { return o.acorde == acorde; });
     if (orden != braille::kOrdenesDeAcorde.end())
         OrdenDeAcorde(orden->orden);
     else
-        Celda(normal);
-
-    Acorde_.clear();
-    TeclasPulsadas_.clear();
+        Celda(acorde);
 }
 
 void TForm1::OrdenDeAcorde(braille::OrdenDeAcorde orden) {
@@ -228,6 +236,7 @@ void TForm1::Celda(const std::string& acorde) {
     if (!Memo1.Modified()) Memo1.SetModified(true);
     Caracter_ = *r.caracter;
     Sonar("Let_s");
+    AnunciarCaracter(*r.caracter);
 }
 
 // ---------------------------------------------------------------------------

@@ -24,6 +24,11 @@ bool EmpiezaPor(const std::string& texto, const std::string& prefijo) {
 constexpr const char* kSeccion = "Celdana";
 constexpr int kTamanoFuentePorDefecto = 13;
 constexpr int kPulsosMaximo = 32766;  // Pulsos runs through 0..32765
+// The window's size as designed; a stored size smaller than the least one
+// (a damaged file) gives the designed one.
+constexpr WindowPlacement kVentanaPorDefecto{1022, 736, false};
+constexpr int kAnchoMinimo = 300;
+constexpr int kAltoMinimo = 200;
 
 }  // namespace
 
@@ -136,6 +141,15 @@ void TForm1::LeerConfiguracion() {
     int tamano = ini.ReadInteger(kSeccion, "TFuente", 0);
     if (tamano < 8 || tamano > 22) tamano = kTamanoFuentePorDefecto;
     Memo1.SetFontSize(tamano);
+
+    WindowPlacement ventana{ini.ReadInteger(kSeccion, "Ancho", 0), ini.ReadInteger(kSeccion, "Alto", 0),
+                            ini.ReadBool(kSeccion, "Maximizada", false)};
+    if (ventana.width < kAnchoMinimo || ventana.height < kAltoMinimo) {
+        ventana.width = kVentanaPorDefecto.width;
+        ventana.height = kVentanaPorDefecto.height;
+    }
+    p_.window.SetPlacement(ventana);
+    LeerTeclado(ini);
 }
 
 bool TForm1::FormCloseQuery() {
@@ -167,6 +181,11 @@ void TForm1::EscribirConfiguracion() {
     ini.WriteInteger(kSeccion, "FuenteBraille",
                      p_.menu.Item(QueFuente1).Caption() == "Fuente por defecto" ? 1 : 0);
     ini.WriteInteger(kSeccion, "TFuente", Memo1.FontSize());
+    const WindowPlacement ventana = p_.window.Placement();
+    ini.WriteInteger(kSeccion, "Ancho", ventana.width);
+    ini.WriteInteger(kSeccion, "Alto", ventana.height);
+    ini.WriteBool(kSeccion, "Maximizada", ventana.maximized);
+    EscribirTeclado(ini);
     CrearCarpetaDeConfiguracion();
     p_.files.WriteFile(ruta, ini.ToText());
 }
@@ -181,6 +200,7 @@ void TForm1::ActualizarTitulo() {
 void TForm1::Repetir1() {
     if (++Pulsos_ >= kPulsosMaximo) Pulsos_ = 0;
     RevisarAviso();
+    CaducarMitad();
 }
 
 void TForm1::MenuCommand(int id) {

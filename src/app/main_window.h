@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "app/keys.h"
+#include "app/ports/announcer.h"
 #include "app/ports/clock.h"
 #include "app/ports/device_ports.h"
 #include "app/ports/file_dialogs.h"
 #include "app/ports/find_dialogs.h"
+#include "app/ports/key_prompt.h"
 #include "app/ports/menu.h"
 #include "app/ports/moving_text_launcher.h"
 #include "app/ports/prompts.h"
@@ -21,12 +23,15 @@
 #include "app/ports/timer.h"
 #include "app/ports/window.h"
 #include "core/braille/cell_rules.h"
+#include "core/braille/dot_keys.h"
 #include "core/braille/keyboard_cells.h"
+#include "core/braille/one_hand.h"
 #include "core/search.h"
 
 namespace celdana {
 
 struct LineaLeida;
+class IniDocument;
 
 // How Save turns the document's text back into its file (TipoArchivo): set
 // by Open from the file's kind, and by Save As from the format chosen.
@@ -59,6 +64,8 @@ struct MainWindowPorts {
     Clock& clock;
     Shell& shell;
     DevicePorts& devices;
+    KeyPrompt& keyPrompt;  // the set-up of the dot keys
+    Announcer& announcer;  // the character a chord typed, for screen readers
 };
 
 // The main window: the document, the braille keyboard and every menu command.
@@ -116,6 +123,14 @@ public:
     void Replace(bool todo);
     void FiltroClick();
     void Celdana1Click();
+    // The braille keyboard's own keys and ways (dot_keys.cpp, one_hand.cpp,
+    // keyboard_check.cpp).
+    void ConfigurarTecladoClick();
+    void TecladoPorDefectoClick();
+    void ProbarTecladoClick();
+    void UnaManoNoClick();
+    void UnaManoIzquierdaClick();
+    void UnaManoDerechaClick();
     void CambiarFuenteClick();
     void AumentarTamanoFuenteClick();
     void DisminuirTamanoFuenteClick();
@@ -146,6 +161,9 @@ public:
     int CuentaMayusculas() const { return CuentaMayusculas_; }
     const std::string& Acorde() const { return Acorde_; }
     const std::string& TeclasPulsadas() const { return TeclasPulsadas_; }
+    const braille::TeclasDePuntos& TeclasDePuntos() const { return TeclasDePuntos_; }
+    braille::Mano UnaMano() const { return UnaMano_; }
+    bool MediaCeldaPendiente() const { return PrimeraMitad_.has_value(); }
 
     // The document's path (the open dialog's file name) and the name Save As
     // proposes (the save dialog's), UTF-8.
@@ -183,6 +201,26 @@ private:
     void TeclaArribaBraille(std::uint16_t key, ShiftState shift);
     bool FlechaArriba(std::uint16_t key, ShiftState shift);  // true when the key-up ends there
     void CompletarAcorde();
+    // The physical key (key code, or typed character in upper case) as a
+    // chord letter of kTeclasDeAcorde; 0 for a key that is no chord key.
+    char LetraDeAcorde(std::uint16_t key) const;
+    // A completed chord in normal form: to the keyboard check, joined with
+    // its other half when typed with one hand, then to its receiver.
+    void EntregarAcorde(const std::string& acorde);
+    void EjecutarAcorde(const std::string& acorde);  // a command, a sign or a cell
+    // One-handed typing: false when the chord is the first half of a cell.
+    bool UnirMitad(std::string& acorde);
+    bool DescartarMitad();                  // Backspace: true when a pending half was dropped
+    void CaducarMitad();                    // timer tick: drops a half left too long
+    void PonerUnaMano(braille::Mano mano);  // the setting and its menu marks, silently
+    // The keyboard check; true when it took the chord.
+    bool ProbarTodasLasTeclas(const std::string& acorde);
+    bool ProbarLetra(const std::string& acorde);
+    void TerminarPruebaDeLetras();
+    void AnunciarCaracter(char caracter);
+    // Settings of the keyboard's section.
+    void LeerTeclado(const IniDocument& ini);
+    void EscribirTeclado(IniDocument& ini);
     void OrdenDeAcorde(braille::OrdenDeAcorde orden);
     void Celda(const std::string& acorde);  // a sign or a cell
     int CalcularLinea(int caret) const;     // LineaActual's rule for any caret
@@ -283,6 +321,19 @@ private:
     int ColumnaActual_ = 0;
     Answer RespuestaGuardar_ = Answer::None;
     bool ImpresoraConfigurada_ = false;
+
+    // The braille keyboard's keys and one-handed typing.
+    braille::TeclasDePuntos TeclasDePuntos_;
+    braille::Mano UnaMano_ = braille::Mano::Ninguna;
+    std::optional<braille::MediaCelda> PrimeraMitad_;
+    int PulsosMitad_ = 0;               // ticks since the first half was typed
+    bool RetrocesoDescartado_ = false;  // the Backspace that dropped a half types nothing
+    // The keyboard check: waiting for all the keys at once, then (if the
+    // user wants) for the letters a to z in turn.
+    enum class Prueba { Ninguna, Teclas, Letras };
+    Prueba Prueba_ = Prueba::Ninguna;
+    std::size_t LetraProbada_ = 0;
+    std::string LetrasFallidas_;
 };
 
 }  // namespace celdana
