@@ -5,6 +5,7 @@
 
 #include "app/app_error.h"
 #include "app/menu_table.h"
+#include "app/sound_names.h"
 #include "core/cp1252.h"
 #include "core/ini.h"
 #include "core/paths.h"
@@ -63,7 +64,7 @@ void TForm1::FormCreate() {
 
     LeerConfiguracion();
 
-    if (SonidoActivado()) SonarSiempre(BrailleActivado() ? "Ponpapel" : "me_Ponp");
+    if (SonidoActivado()) SonarSiempre(BrailleActivado() ? sound::Ponpapel : sound::me_Ponp);
     ActualizarTitulo();
 }
 
@@ -75,7 +76,7 @@ void TForm1::LeerConfiguracion() {
     p_.menu.Item(Sound1).SetChecked(ini.ReadBool(kSeccion, "Sonido", true));
     if (ini.ReadInteger(kSeccion, "FuenteBraille", 0) == 1) CambiarFuenteClick();
     int tamano = ini.ReadInteger(kSeccion, "TFuente", 0);
-    if (tamano < 8 || tamano > 22) tamano = kTamanoFuentePorDefecto;
+    if (tamano < kTamanoFuenteMinimo || tamano > kTamanoFuenteMaximo) tamano = kTamanoFuentePorDefecto;
     Memo1.SetFontSize(tamano);
 }
 
@@ -86,7 +87,7 @@ bool TForm1::FormCloseQuery() {
 
     EscribirConfiguracion();
     // The paper comes out even with sound off, and the window waits for it.
-    SonarSiempre(BrailleActivado() ? "Qpapel" : "me_Qpap", SoundMode::Sync);
+    SonarSiempre(BrailleActivado() ? sound::Qpapel : sound::me_Qpap, SoundMode::Sync);
     return true;
 }
 
@@ -114,13 +115,14 @@ void TForm1::Repetir1() {
 
 void TForm1::MenuCommand(int id) {
     FijarLineaActual(0);  // a command may change the text anywhere
-    const auto table = MainMenuTable();
-    auto it = std::find_if(table.begin(), table.end(), [id](const MenuEntry& e) { return e.id == id; });
-    if (it == table.end()) return;
-    MenuItem& item = p_.menu.Item(id);
-    if (!item.Enabled()) return;
-    if (it->autoCheck) item.SetChecked(!item.Checked());
-    if (it->handler) (this->*(it->handler))();
+    RunMenuCommand(MainMenuTable(), p_.menu, *this, id);
+}
+
+// The moving-text window for low-vision reading, over this one, with the
+// document and the editor's font.
+void TForm1::TextoEnMovimientoClick() {
+    p_.movingText.ShowMovingText(DatosDelEditor{Memo1.Text(), OpenDialogFileName_, Memo1.FontName(),
+                                                Memo1.FontSize(), RutaConfiguracion()});
 }
 
 bool TForm1::SonidoActivado() { return p_.menu.Item(Sound1).Checked(); }

@@ -2,6 +2,7 @@
 // installation, switching and sizes.
 #include <gtest/gtest.h>
 
+#include "core/lines.h"
 #include "fakes/main_window_harness.h"
 
 namespace celdana {
@@ -37,7 +38,7 @@ TEST_F(HelpTest, F1ShowsTheHelpAndEscapeGoesBackToTheDocument) {
     EXPECT_EQ(h.memo2.SelStart(), 0);
     // Nine paragraphs, the seventh of two lines and the ninth of eight, then
     // the closing line.
-    EXPECT_EQ(h.memo2.LineCount(), 9 + 1 + 7 + 1);
+    EXPECT_EQ(NumeroDeLineas(h.memo2.Text()), 9 + 1 + 7 + 1);
     const std::string& help = h.memo2.Text();
     EXPECT_TRUE(help.starts_with("  \"Celdana\" es un Celdana de 6 puntos"));
     EXPECT_TRUE(help.ends_with("\r\nPara salir de esta ayuda, pulse Escape."));

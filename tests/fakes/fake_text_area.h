@@ -29,9 +29,6 @@ public:
     void SetSelLength(int length) override;
     void ReplaceSelection(const std::string& text) override;
 
-    int LineCount() const override;
-    int LineLength(int index) const override;  // throws std::out_of_range past the last line
-
     bool Modified() const override { return modified_; }
     void SetModified(bool modified) override { modified_ = modified; }
     bool ReadOnly() const override { return readOnly_; }

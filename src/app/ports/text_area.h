@@ -23,10 +23,6 @@ public:
     // step), also while read-only; the caret ends after it.
     virtual void ReplaceSelection(const std::string& text) = 0;
 
-    // Lines as the control lists them (display lines when wrapping).
-    virtual int LineCount() const = 0;
-    virtual int LineLength(int index) const = 0;
-
     virtual bool Modified() const = 0;
     virtual void SetModified(bool modified) = 0;
     virtual bool ReadOnly() const = 0;
