@@ -1,5 +1,5 @@
-// Any text and line length: every line fits (or is the last), none starts
-// with a blank unless the text does, and the lines are made of the text.
+// Any text and line length: every line fits, and the lines are made of the
+// text.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,9 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t total = 0;
     for (std::size_t i = 0; i < lineas.size(); ++i) {
         total += lineas[i].size();
-        if (i + 1 < lineas.size() &&
-            lineas[i].size() > static_cast<std::size_t>(caracteres < 1 ? 1 : caracteres))
-            std::abort();
+        if (lineas[i].size() > static_cast<std::size_t>(caracteres < 1 ? 1 : caracteres)) std::abort();
     }
     if (total > texto.size()) std::abort();
     return 0;

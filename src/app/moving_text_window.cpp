@@ -53,8 +53,8 @@ void TForm2::FormCreate() {
     p_.temporizadorProgreso.Start(1000, [this] { Repetir2(); });
 
     p_.memo2.SetReadOnly(true);
-    IndiceColorFondo_ = 16;
-    IndiceColorTexto_ = 1;
+    IndiceColorFondo_ = kColorDeFondoInicial;
+    IndiceColorTexto_ = kColorDeTextoInicial;
 
     if (editor_.texto.size() > 10) {
         NombreTexto_ = ExtractFileName(editor_.nombreArchivo);

@@ -147,8 +147,8 @@ private:
     std::vector<int> InicioParrafos_;
     int IndiceParrafo_ = 0;
     int IndiceVelocidad_ = 1;
-    int IndiceColorFondo_ = 16;
-    int IndiceColorTexto_ = 1;
+    int IndiceColorFondo_ = kColorDeFondoInicial;
+    int IndiceColorTexto_ = kColorDeTextoInicial;
     int IndiceFuente_ = 0;
     bool EnNegativo_ = false;
     std::vector<std::string> LineasBraille_;

@@ -24,6 +24,26 @@ bool EsDeCalculo(char c) {
            kCaracteresDeCalculo.find(c) != std::string_view::npos;
 }
 
+// Whether every character belongs to a calculation. The results are written
+// with a decimal comma, so a comma between two digits is one, once per
+// number; "1,2,3" or a comma beside a sign is no number of a calculation.
+bool EsCalculo(const std::string& comando) {
+    bool comaEnNumero = false;
+    for (std::size_t i = 0; i < comando.size(); ++i) {
+        const char c = comando[i];
+        if (c == ',') {
+            const bool entreCifras =
+                i > 0 && EsDigito(comando[i - 1]) && i + 1 < comando.size() && EsDigito(comando[i + 1]);
+            if (!entreCifras || comaEnNumero) return false;
+            comaEnNumero = true;
+            continue;
+        }
+        if (!EsDeCalculo(c)) return false;
+        if (!EsDigito(c)) comaEnNumero = false;
+    }
+    return true;
+}
+
 std::optional<int> LeerEntero(std::string_view cifras) {
     if (cifras.empty()) return std::nullopt;
     int valor = 0;
@@ -81,10 +101,7 @@ TipoDeComando TipoDe(const std::string& comando, const std::string& separadorHor
                      const std::string& separadorFecha) {
     if (SoloDigitosY(comando, separadorHora)) return TipoDeComando::Aviso;
     if (comando.size() == 10 && SoloDigitosY(comando, separadorFecha)) return TipoDeComando::Fecha;
-    for (char c : comando) {
-        if (!EsDeCalculo(c)) return TipoDeComando::Programa;
-    }
-    return TipoDeComando::Calculo;
+    return EsCalculo(comando) ? TipoDeComando::Calculo : TipoDeComando::Programa;
 }
 
 std::optional<int> LeerHoraAviso(const std::string& comando, const std::string& separadorHora) {

@@ -41,8 +41,9 @@ enum class TipoDeComando { Aviso, Fecha, Calculo, Programa };
 
 // The first kind whose characters the command is made of: digits and the
 // time separator (a reminder); exactly 10 digits and date separators (a
-// date); digits, blanks, brackets and "+-*/@%<=>" (a calculation); anything
-// else goes to the shell. Every character of a separator text counts.
+// date); digits, blanks, brackets and "+-*/@%<=>", with at most one decimal
+// comma between two digits in each number (a calculation); anything else
+// goes to the shell. Every character of a separator text counts.
 TipoDeComando TipoDe(const std::string& comando, const std::string& separadorHora,
                      const std::string& separadorFecha);
 

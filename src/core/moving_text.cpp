@@ -169,24 +169,34 @@ std::vector<std::string> ConstruirLineasBraille(const std::string& texto, int ca
     std::vector<std::string> lineas;
     const std::size_t n = std::max(caracteres, 1);
     const std::size_t longitud = texto.size();
-    // Zero-based: a line starts at b (the text's start or after a blank).
+    // Zero-based: a line starts at b (the text's start, after a blank, or
+    // inside a word too long for one line).
     std::size_t b = 0;
     while (b < longitud) {
-        // The last blank among the 1-based positions b + 2 .. min(b + 1 + n, L - 1).
+        // The last blank among b + 1 .. min(b + n, L - 2): the last character
+        // is never a break, so the last word always has a line of its own.
         const std::size_t fin = std::min(b + n, longitud >= 2 ? longitud - 2 : 0);
         std::size_t e = std::string::npos;
         if (fin >= b + 1) {
             e = texto.rfind(' ', fin);
             if (e != std::string::npos && e < b + 1) e = std::string::npos;
         }
-        if (e == std::string::npos) {
-            std::string resto = texto.substr(b);
-            if (!resto.empty() && resto.back() == ' ') resto.pop_back();
+        if (e != std::string::npos) {
+            lineas.push_back(texto.substr(b, e - b));
+            b = e + 1;
+            continue;
+        }
+        std::string resto = texto.substr(b);
+        if (!resto.empty() && resto.back() == ' ') resto.pop_back();
+        if (resto.size() <= n) {
             lineas.push_back(std::move(resto));
             break;
         }
-        lineas.push_back(texto.substr(b, e - b));
-        b = e + 1;
+        // No blank within reach and more than a line left: a word longer
+        // than the line (a web address) is cut at the line's length, so it
+        // does not carry the rest of the text with it.
+        lineas.push_back(texto.substr(b, n));
+        b += n;
     }
     return lineas;
 }

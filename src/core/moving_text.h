@@ -28,6 +28,10 @@ inline constexpr std::array<std::uint32_t, 16> TablaColores{
     0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0x808080,
     0xC0C0C0, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
 
+// The window's own colours: black text on white.
+inline constexpr int kColorDeFondoInicial = 16;
+inline constexpr int kColorDeTextoInicial = 1;
+
 // The tidying of a document into one line, in this order: blanks before a
 // line break go; two line breaks in a row become "|"; a sentence end (. ! ?)
 // at the end of a line keeps a marker instead of the break; other line breaks
@@ -62,8 +66,9 @@ private:
 std::string PasoDePalabra(int pasos, int posicion, const std::string& texto);
 
 // The lines of the braille line mode: at most `caracteres` characters each,
-// broken at blanks, none starting with one; a line that finds no blank within
-// reach runs to the end of the text (less a final blank).
+// broken at blanks, none starting with one unless the text does; a word
+// longer than a line is cut into pieces of the line's length. The last line
+// is the rest of the text, less a final blank.
 std::vector<std::string> ConstruirLineasBraille(const std::string& texto, int caracteres);
 
 // The choice of the braille line configuration dialog (0 to 14).

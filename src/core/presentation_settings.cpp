@@ -15,6 +15,14 @@ bool EmpiezaSinMayusculas(const std::string& texto, const char* prefijo) {
     return true;
 }
 
+// The name without the blanks and tabs around it, as the settings-file
+// routines read section names: "Lectura " and "Lectura" are one section.
+std::string SinBlancosAlrededor(const std::string& nombre) {
+    const std::size_t a = nombre.find_first_not_of(" \t");
+    if (a == std::string::npos) return {};
+    return nombre.substr(a, nombre.find_last_not_of(" \t") - a + 1);
+}
+
 int EnRango(int valor, int minimo, int maximo, int fuera) {
     return valor < minimo || valor > maximo ? fuera : valor;
 }
@@ -30,7 +38,8 @@ bool NombreDeConfiguracionValido(const std::string& nombre) {
 }
 
 std::string SeccionDeConfiguracion(const std::string& nombre) {
-    return EmpiezaSinMayusculas(nombre, kPrefijoConfiguracion) ? nombre : kPrefijoConfiguracion + nombre;
+    const std::string limpio = SinBlancosAlrededor(nombre);
+    return EmpiezaSinMayusculas(limpio, kPrefijoConfiguracion) ? limpio : kPrefijoConfiguracion + limpio;
 }
 
 std::string NombreCorto(const std::string& seccion) {
@@ -47,8 +56,9 @@ std::vector<std::string> SeccionesDelArchivo(const std::string& texto) {
         if (fin == std::string::npos) fin = texto.size();
         std::string linea = texto.substr(inicio, fin - inicio);
         if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+        linea = SinBlancosAlrededor(linea);
         if (linea.size() >= 2 && linea.front() == '[' && linea.back() == ']')
-            secciones.push_back(linea.substr(1, linea.size() - 2));
+            secciones.push_back(SinBlancosAlrededor(linea.substr(1, linea.size() - 2)));
         inicio = fin + 1;
     }
     return secciones;
@@ -66,6 +76,12 @@ ValoresDeConfiguracion LeerConfiguracionGuardada(const IniDocument& ini, const s
     v.tFuente = tamano % 2 != 0 || tamano < 8 || tamano > 100 ? 10 : tamano;
     v.cFondo = EnRango(ini.ReadInteger(seccion, "CFondo", 0), 1, 16, 1);
     v.cTexto = EnRango(ini.ReadInteger(seccion, "CTexto", 0), 1, 16, 1);
+    // Missing colours, or one colour for both, would show nothing at all:
+    // the window's own colours instead.
+    if (v.cFondo == v.cTexto) {
+        v.cFondo = kColorDeFondoInicial;
+        v.cTexto = kColorDeTextoInicial;
+    }
     v.vMovimiento = EnRango(ini.ReadInteger(seccion, "VMovimiento", 0), 1, 10, 1);
     v.aTexto = EnRango(ini.ReadInteger(seccion, "ATexto", 0), 0, altoCliente, altoCliente);
     v.negativo = ini.ReadBool(seccion, "Negativo", false);

@@ -40,6 +40,8 @@ TEST_F(LineCommandsTest, CalculationReplacesTheLineItWasReadFrom) {
         {"2+3\r\n4*5", 5, "2+3\r\n4*5=20", 11, "caret at the start of the second line: the first stays"},
         {"x\r\n  2+3*4  \r\ny", 4, "x\r\n2+3*4=20\r\ny", 11, "blanks of the line go"},
         {"3*3\r\n\r\nz", 5, "3*3=9\r\n\r\nz", 5, "empty line below takes the line above"},
+        {"2,5*2", 5, "2,5*2=5", 7, "a decimal comma, as results are written"},
+        {"10/4=2,5\r\n2,5*2", 15, "10/4=2,5\r\n2,5*2=5", 17, "a result typed again"},
         {"(2+3", 0, "=", 1, "invalid expression"},
     };
     for (const auto& c : cases) {
@@ -205,6 +207,11 @@ TEST_F(LineCommandsTest, AnythingElseGoesToTheShell) {
     h.SetSound(false);
     Ejecutar("www.example.org", 0);
     EXPECT_TRUE(h.sounds.played.empty());
+
+    // Not one number per operand: no calculation, the text stays as typed.
+    Ejecutar("1,2,3+1", 0);
+    EXPECT_EQ(h.shell.calls.back(), (FakeShell::Call{"1,2,3+1", ""}));
+    EXPECT_EQ(h.memo1.Text(), "1,2,3+1");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/app_error.h"
 #include "app/choice_dialog.h"
 #include "core/ini.h"
+#include "core/presentation_settings.h"
 #include "fakes/fake_moving_ports.h"
 
 namespace celdana {
@@ -139,12 +140,15 @@ TEST_F(SavedPresentationsTest, SaveRecallAndDelete) {
     EXPECT_TRUE(h.form->EnNegativo());
     EXPECT_EQ(h.window.caption, "TF30 V2 carta.txt - Texto en movimiento");
 
-    // Recalling the main window's section gives the defaults of each key.
+    // Recalling the main window's section gives the defaults of each key,
+    // and the window's own colours rather than black on black.
     h.choiceDialog.answers.push_back("0");
     h.form->RecuperarConfiguracion1Click();
     EXPECT_EQ(h.label.fontSize, 10);
-    EXPECT_EQ(h.form->IndiceColorFondo(), 1);
+    EXPECT_EQ(h.form->IndiceColorFondo(), 16);
     EXPECT_EQ(h.form->IndiceColorTexto(), 1);
+    EXPECT_EQ(h.label.color, 0xFFFFFFu);
+    EXPECT_EQ(h.label.fontColor, 0x000000u);
     EXPECT_EQ(h.form->IndiceVelocidad(), 1);
     EXPECT_EQ(h.label.top, 0);
     EXPECT_FALSE(h.form->EnNegativo());
@@ -155,6 +159,38 @@ TEST_F(SavedPresentationsTest, SaveRecallAndDelete) {
               (std::vector<std::string>{"Celdana", "Texto en movimiento.Lectura"}));
     EXPECT_FALSE(Settings().SectionExists("Texto en movimiento.Lectura"));
     EXPECT_TRUE(Settings().SectionExists("Celdana"));
+}
+
+TEST_F(SavedPresentationsTest, BlanksAroundANameAreNotPartOfIt) {
+    h.files.files[MovingTextHarness::kIni] = "[Celdana]\r\nSonido=1\r\n";
+    h.form->CambiarColorDeTexto1Click();  // 1 -> 2
+    h.choiceDialog.answers.push_back("Lectura ");
+    h.form->GuardarConfiguracion1Click();
+    EXPECT_EQ(h.prompts.boxes.back().text, "Texto en movimiento.Lectura");
+    h.choiceDialog.answers.push_back(" Lectura");  // the same name again: refused
+    h.form->GuardarConfiguracion1Click();
+    EXPECT_EQ(h.prompts.boxes.back().text, "Ya existe una configuraci\xF3n con ese nombre.");
+    EXPECT_EQ(SeccionesDelArchivo(h.files.files.at(MovingTextHarness::kIni)),
+              (std::vector<std::string>{"Celdana", "Texto en movimiento.Lectura"}));
+
+    // A header written with blanks inside its brackets, as older files have
+    // it, is recalled and deleted by its name.
+    h.files.files[MovingTextHarness::kIni] += "[Texto en movimiento.Vieja ]\r\nTFuente=20\r\nCTexto=7\r\n";
+    h.choiceDialog.answers.push_back("2");
+    h.form->RecuperarConfiguracion1Click();
+    EXPECT_EQ(h.choiceDialog.shown.back().description.elementos,
+              (std::vector<std::string>{"Celdana", "Lectura", "Vieja"}));
+    EXPECT_EQ(h.label.fontSize, 20);
+    EXPECT_EQ(h.form->IndiceColorTexto(), 7);
+    h.choiceDialog.answers.push_back("1");
+    h.form->RecuperarConfiguracion1Click();
+    EXPECT_EQ(h.form->IndiceColorTexto(), 2);
+    h.choiceDialog.answers.push_back("2");
+    h.form->EliminarConfiguracion1Click();
+    h.choiceDialog.answers.push_back("1");
+    h.form->EliminarConfiguracion1Click();
+    EXPECT_EQ(SeccionesDelArchivo(h.files.files.at(MovingTextHarness::kIni)),
+              std::vector<std::string>{"Celdana"});
 }
 
 TEST_F(SavedPresentationsTest, NamesThatWouldBreakTheFileAreRefused) {

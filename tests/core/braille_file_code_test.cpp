@@ -51,6 +51,18 @@ TEST(LineaBrailleAANSI, Lines) {
          "a come"},
         {"  {fin", ""},
         {"el 2uno| y", "el (uno) y"},
+        // Everything in a capital passage in capitals: the signs of the
+        // accented vowels, ñ, ü and ç too; a number keeps its digits.
+        {"{c{anci0n{ es", "CANCI\xD3N es"},
+        {"{a{7o{ es", "A\xD1O es"},
+        {"{p{ing8ino{ y {c{a&a{ y",
+         "PING\xDCINO y CA\xC7"
+         "A y"},
+        {"{l{os (rboles{ son", "LOS \xC1RBOLES son"},
+        {"{c{ap/tulo #b{ y", "CAP\xCDTULO 2 y"},
+        {"{a{b_&c{ d", "AB&C d"},
+        // A lone word on an indented line is left out, accented capitals or not.
+        {"  {c{anci0n{", ""},
         // Lowered digits that are also punctuation signs, inside a number.
         {"la #+a vez", "la 6\xAA vez"},
         {"#<o", "8\xBA"},

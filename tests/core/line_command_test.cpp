@@ -78,7 +78,15 @@ TEST(LineCommand, KindsInOrder) {
         {"1/1/2008", TipoDeComando::Calculo},
         {"2+3*4", TipoDeComando::Calculo},
         {"(2)", TipoDeComando::Calculo},
-        {"2,5+1", TipoDeComando::Programa},
+        // The decimal comma of the results, between two digits, once a number.
+        {"2,5+1", TipoDeComando::Calculo},
+        {"10/4=2,5", TipoDeComando::Calculo},
+        {"(1,25)*3,0", TipoDeComando::Calculo},
+        {"1,2,3+1", TipoDeComando::Programa},
+        {"2,+1", TipoDeComando::Programa},
+        {",5*2", TipoDeComando::Programa},
+        {"2*,5", TipoDeComando::Programa},
+        {"2,", TipoDeComando::Programa},
         {"notepad", TipoDeComando::Programa},
         {"25/12/20081", TipoDeComando::Calculo},
     };

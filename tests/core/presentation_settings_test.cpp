@@ -12,6 +12,9 @@ TEST(NombreDeConfiguracion, SectionNamesAndRefusedCharacters) {
     EXPECT_EQ(SeccionDeConfiguracion("Lectura"), "Texto en movimiento.Lectura");
     EXPECT_EQ(SeccionDeConfiguracion("TEXTO EN MOVIMIENTO.Lectura"), "TEXTO EN MOVIMIENTO.Lectura");
     EXPECT_EQ(SeccionDeConfiguracion(""), "Texto en movimiento.");
+    EXPECT_EQ(SeccionDeConfiguracion(" Lectura \t"), "Texto en movimiento.Lectura");
+    EXPECT_EQ(SeccionDeConfiguracion("  texto en movimiento.Lectura "), "texto en movimiento.Lectura");
+    EXPECT_EQ(SeccionDeConfiguracion("   "), "Texto en movimiento.");
     EXPECT_EQ(NombreCorto("texto en movimiento.Lectura"), "Lectura");
     EXPECT_EQ(NombreCorto("Celdana"), "Celdana");
     for (const std::string bueno : {"Lectura", "", "Letra grande, fondo negro", "\xD1u"})
@@ -23,8 +26,9 @@ TEST(NombreDeConfiguracion, SectionNamesAndRefusedCharacters) {
 
 TEST(SeccionesDelArchivo, HeaderLinesInFileOrder) {
     EXPECT_EQ(
-        SeccionesDelArchivo("[Celdana]\r\nSonido=1\r\n\r\n[Texto en movimiento.A]\r\n x=[y]\r\n[B]\n[C"),
-        (std::vector<std::string>{"Celdana", "Texto en movimiento.A", "B"}));
+        SeccionesDelArchivo("[Celdana]\r\nSonido=1\r\n\r\n[Texto en movimiento.A]\r\n x=[y]\r\n[B]\n[C\n"
+                            " [Texto en movimiento.Lectura ] \r\n"),
+        (std::vector<std::string>{"Celdana", "Texto en movimiento.A", "B", "Texto en movimiento.Lectura"}));
     EXPECT_TRUE(SeccionesDelArchivo("").empty());
 }
 
@@ -35,17 +39,22 @@ TEST(LeerConfiguracionGuardada, OutOfRangeAndMissingValues) {
         "[Texto en movimiento.Mal]\r\nNFuente=99\r\nTFuente=9\r\nCFondo=17\r\nCTexto=0\r\nVMovimiento=11\r\n"
         "ATexto=9999\r\nNegativo=basura\r\n"
         "[Texto en movimiento.Grande]\r\nTFuente=102\r\nATexto=-1\r\n"
-        "[Texto en movimiento.Basura]\r\nTFuente=veinte\r\nNFuente=x\r\n");
+        "[Texto en movimiento.Basura]\r\nTFuente=veinte\r\nNFuente=x\r\n"
+        "[Texto en movimiento.Igual]\r\nCFondo=3\r\nCTexto=3\r\n"
+        "[Texto en movimiento.SoloTexto]\r\nCTexto=5\r\n");
     struct Case {
         const char* seccion;
         ValoresDeConfiguracion v;
     };
     const std::vector<Case> cases = {
         {"Texto en movimiento.Bien", {3, 24, 5, 12, 10, 40, true}},
-        {"Texto en movimiento.Mal", {0, 10, 1, 1, 1, 300, false}},
-        {"Texto en movimiento.Grande", {0, 10, 1, 1, 1, 300, false}},
-        {"Texto en movimiento.Basura", {0, 10, 1, 1, 1, 0, false}},
-        {"Texto en movimiento.Celdana", {0, 10, 1, 1, 1, 0, false}},
+        // Colours missing, out of range or equal: the window's own.
+        {"Texto en movimiento.Mal", {0, 10, 16, 1, 1, 300, false}},
+        {"Texto en movimiento.Grande", {0, 10, 16, 1, 1, 300, false}},
+        {"Texto en movimiento.Basura", {0, 10, 16, 1, 1, 0, false}},
+        {"Texto en movimiento.Celdana", {0, 10, 16, 1, 1, 0, false}},
+        {"Texto en movimiento.Igual", {0, 10, 16, 1, 1, 0, false}},
+        {"Texto en movimiento.SoloTexto", {0, 10, 1, 5, 1, 0, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seccion);

@@ -18,6 +18,7 @@
 //   celdana_probe wait2 CAPTION [MS]  waits for the moving-text window with that caption
 //   celdana_probe caption2            prints the moving-text window's caption
 //   celdana_probe label               prints its label's left edge and font size
+//   celdana_probe brailleline         prints the line its braille line mode shows
 //   celdana_probe measure FACE POINTS TEXT   prints the text's width in pixels
 //   celdana_probe command2 ID         chooses a menu command of the moving-text window
 //   celdana_probe close2              closes the moving-text window
@@ -244,7 +245,8 @@ int wmain(int argc, wchar_t** argv) {
         Write(std::to_string(size.cx) + "\n");
         return 0;
     }
-    if (command == L"caption2" || command == L"label" || command == L"command2" || command == L"close2") {
+    if (command == L"caption2" || command == L"label" || command == L"brailleline" ||
+        command == L"command2" || command == L"close2") {
         HWND moving = FindMoving();
         if (!moving) {
             std::fprintf(stderr, "the moving-text window is not open\n");
@@ -256,6 +258,8 @@ int wmain(int argc, wchar_t** argv) {
             const LRESULT left = SendMessageW(moving, kLabelLeftMessage, 0, 0);
             const LRESULT size = SendMessageW(moving, kLabelFontSizeMessage, 0, 0);
             Write(std::to_string(static_cast<long long>(left)) + " " + std::to_string(size) + "\n");
+        } else if (command == L"brailleline") {
+            Write(ToCp1252(TextOf(GetDlgItem(moving, celdana::win32::kBrailleLineEditId))) + "\n");
         } else if (command == L"command2" && argc > 2) {
             PostMessageW(moving, WM_COMMAND, std::wcstoul(argv[2], nullptr, 10), 0);
         } else if (command == L"close2") {

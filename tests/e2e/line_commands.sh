@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# The execute-line command in the real program: a calculation written back
-# into the document, a date answered with its weekday (the prefix has Spanish
+# The execute-line command in the real program: calculations written back
+# into the document (one with the decimal comma of the results), a date answered with its weekday (the prefix has Spanish
 # regional settings), a program opened by the shell, a missing one refused,
 # and a reminder for the current minute that fires.
 source "$(dirname "$0")/e2e_lib.sh"
 
 printf '[Celdana]\r\nCeldana=0\r\nSonido=1\r\n' >"$E2E_DIR/celdana.ini"
-printf '2*(3+4)\r\n25/12/2008\r\nnotepad\r\nno_existe_celdana.exe' >"$E2E_DIR/lineas.txt"
+printf '2*(3+4)\r\n2,5*2\r\n25/12/2008\r\nnotepad\r\nno_existe_celdana.exe' >"$E2E_DIR/lineas.txt"
 cd "$E2E_DIR"
 start_celdana lineas.txt
 wait_ready "lineas.txt - Celdana"
@@ -22,8 +22,13 @@ execute_expect_box() {
 
 xdotool key ctrl+Home
 execute_expect_box "2*(3+4)" "Celdana" "2*7=14"
-expected=$(printf '2*7=14\r\n25/12/2008\r\nnotepad\r\nno_existe_celdana.exe')
+expected=$(printf '2*7=14\r\n2,5*2\r\n25/12/2008\r\nnotepad\r\nno_existe_celdana.exe')
 [ "$(probe text)" = "$expected" ] || fail "the calculation was not written back: $(probe text | od -c | head -3)"
+
+xdotool key Down Home
+execute_expect_box "2,5*2" "Celdana" "2,5*2=5"
+expected=$(printf '2*7=14\r\n2,5*2=5\r\n25/12/2008\r\nnotepad\r\nno_existe_celdana.exe')
+[ "$(probe text)" = "$expected" ] || fail "the decimal comma line was not calculated: $(probe text | od -c | head -3)"
 
 xdotool key Down Home
 execute_expect_box "25/12/2008" "Celdana" "Jueves, 25/12/2008."

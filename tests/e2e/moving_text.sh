@@ -3,11 +3,13 @@
 # it, each step moves the text left by the width of a word, the title shows
 # the progress, Escape stops it; the arrows, with Alt too, change the speed;
 # a presentation saved under a name is in the settings file and is recalled
-# after the window was closed and opened again.
+# after the window was closed and opened again; the braille line mode cuts a
+# word longer than its line.
 source "$(dirname "$0")/e2e_lib.sh"
 
 printf '[Celdana]\r\nCeldana=0\r\nSonido=1\r\n' >"$E2E_DIR/celdana.ini"
-printf 'Uno dos tres cuatro cinco seis siete ocho nueve diez once doce.' >"$E2E_DIR/texto.txt"
+printf 'Uno dos tres cuatro cinco seis siete ocho nueve diez once anticonstitucionalmente doce.' \
+  >"$E2E_DIR/texto.txt"
 TF_TITLE="texto.txt - Texto en movimiento"
 start_celdana
 wait_ready "texto.txt - Celdana"
@@ -46,7 +48,8 @@ xdotool key Escape
 poll 5 caption2_is "TF13 V1 $TF_TITLE" || fail "Escape did not stop the text"
 poll 5 played_at_least "Afirmativo async" 1 || fail "no Afirmativo after Escape"
 
-# Speed 3, then save the presentation as Lectura.
+# Speed 3, then save the presentation as "Lectura " (a blank typed at the
+# end is not part of the name).
 xdotool key Right Right
 poll 5 caption2_is "TF13 V3 $TF_TITLE" || fail "the speed did not change"
 # Alt with Left and Right changes the speed too, and leaves the menu bar
@@ -57,13 +60,16 @@ xdotool key alt+Right
 poll 5 caption2_is "TF13 V3 $TF_TITLE" || fail "Alt+Right did not speed the text up: '$(probe caption2)'"
 xdotool key ctrl+shift+g
 probe dialogtitled "Nombre para la configuraci" 10000 || fail "no name dialog"
-xdotool type --delay 60 "Lectura"
+xdotool type --delay 60 "Lectura "
 xdotool key Return
 probe dialogtitled "Celdana" 10000 || fail "no box naming the section"
+probe boxtext | grep -qx 'Texto en movimiento.Lectura' || fail "the section named: '$(probe boxtext)'"
 xdotool key Return
 saved() { grep -q '^\[Texto en movimiento.Lectura\]' "$E2E_DIR/celdana.ini"; }
 poll 5 saved || fail "no section in the settings: $(cat "$E2E_DIR/celdana.ini")"
 grep -q '^VMovimiento=3' "$E2E_DIR/celdana.ini" || fail "speed 3 was not saved"
+[ "$(grep -c '^\[Texto en movimiento' "$E2E_DIR/celdana.ini")" -eq 1 ] ||
+  fail "not one section for the name: $(cat "$E2E_DIR/celdana.ini")"
 
 probe close2
 closed() { ! probe caption2 >/dev/null 2>&1; }
@@ -76,6 +82,17 @@ probe dialogtitled "Recuperar esta configuraci" 10000 || fail "no recall dialog"
 xdotool key Down Return  # Celdana, Lectura: the second
 # The odd size 13 is stored but recalled as 10; the speed comes back.
 poll 5 caption2_is "TF10 V3 $TF_TITLE" || fail "not recalled: '$(probe caption2)'"
+
+# Braille line mode, 20 characters a line: the lines are "Uno dos tres
+# cuatro", "cinco seis siete", "ocho nueve diez once", then the long word
+# cut at 20 characters; it does not carry "doce." along.
+braille_line_is() { [ "$(probe brailleline | tr -d '\r\n')" = "$1" ]; }
+xdotool key ctrl+i space
+poll 15 braille_line_is "Uno dos tres cuatro" || fail "the first braille line: '$(probe brailleline)'"
+xdotool key Escape       # stop: the next start begins at the first line
+xdotool key Down Down Down space
+poll 15 braille_line_is "anticonstitucionalme" || fail "the fourth braille line: '$(probe brailleline)'"
+xdotool key Escape
 
 probe close2
 poll 10 closed || fail "the moving-text window did not close"

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ansi_case.h"
 #include "core/character_classes.h"
 
 namespace celdana::literal {
@@ -63,6 +64,24 @@ inline U CapitalOf(U c) {
     static constexpr std::string_view caps = "\xC1\xC9\xCD\xD3\xDA";
     const auto k = signs.find(static_cast<char>(c));
     return k != std::string_view::npos ? static_cast<U>(caps[k]) : static_cast<U>(c - 32);
+}
+
+// Inside a capital passage: the signs of á é í ó ú ñ ü and the cedilla (not
+// the & of "_&") give their capitals, every other letter its Windows capital.
+inline U PassageCapital(U c, U before) {
+    static constexpr std::string_view signs = "($/0)78";
+    static constexpr std::string_view caps = "\xC1\xC9\xCD\xD3\xDA\xD1\xDC";
+    if (const auto k = signs.find(static_cast<char>(c)); k != std::string_view::npos)
+        return static_cast<U>(caps[k]);
+    if (c == '&' && before != '_') return 0xC7;
+    return MayusculaAnsi(static_cast<char>(c));
+}
+
+// The capitals a line of one word may hold.
+inline bool WordCapital(U c) {
+    return (c >= 'A' && c <= 'Z') ||
+           std::string_view("\xC1\xC9\xCD\xD3\xDA\xD1\xDC\xC7").find(static_cast<char>(c)) !=
+               std::string_view::npos;
 }
 
 inline std::string Linea(std::string s) {
@@ -145,12 +164,21 @@ inline std::string Linea(std::string s) {
                     }
                 }
                 if (q != 0 && At(s, q + 2) != '{') {
+                    bool number = false;
                     for (long long j = i; j <= q + 1; ++j) {
                         if (At(s, j) == '{') {
                             Del(s, j);
                             --q;
                         }
-                        if (Lower(At(s, j)) || AccLower(At(s, j))) Set(s, j, At(s, j) - 32);
+                        const U ch = At(s, j);
+                        if (ch == '#') {
+                            number = true;
+                        } else if (number && (In("jabcdefghi", ch) || In(">,;:*?+=<{", ch) ||
+                                              ((ch == '.' || ch == ',') && In("jabcdefghi", At(s, j + 1))))) {
+                        } else {
+                            number = false;
+                            if (ch != 0) Set(s, j, PassageCapital(ch, At(s, j - 1)));
+                        }
                     }
                 }
             } else if (L == 'x' || L == 'v' || L == 'i') {
@@ -228,8 +256,8 @@ inline std::string Linea(std::string s) {
         if (At(s, 3) >= 'A' && At(s, 3) <= 'Z') {
             long long k = 3;
             while (k <= static_cast<long long>(s.size()) &&
-                   ((At(s, k) >= 'A' && At(s, k) <= 'Z') || At(s, k) == '-' || Digit(At(s, k)) ||
-                    Lower(At(s, k)) || AccLower(At(s, k))))
+                   (WordCapital(At(s, k)) || At(s, k) == '-' || Digit(At(s, k)) || Lower(At(s, k)) ||
+                    AccLower(At(s, k))))
                 ++k;
             while (At(s, k) == ' ') ++k;
             if (k > static_cast<long long>(s.size())) return "";
