@@ -5,6 +5,7 @@
 
 #include "app/main_window.h"
 #include "app/sound_names.h"
+#include "celdana_version.h"
 #include "core/cp1252_literal.h"
 #include "core/paths.h"
 
@@ -74,6 +75,9 @@ void TForm1::AcercaDeClick() {
     std::string texto = "\r\n";
     for (auto c = kAcercaDeInvertido.rbegin(); c != kAcercaDeInvertido.rend(); ++c) texto += *c;
     texto += ".";
+    // The version the program carries, so that a user can tell which one
+    // is installed.
+    texto += "\r\nVersi\xF3n " CELDANA_VERSION;
     p_.prompts.ShowMessageBox(texto, "Celdana", box::Information);
 }
 

@@ -2,6 +2,7 @@
 // installation, switching and sizes.
 #include <gtest/gtest.h>
 
+#include "celdana_version.h"
 #include "core/lines.h"
 #include "fakes/main_window_harness.h"
 
@@ -64,10 +65,10 @@ TEST_F(HelpTest, F1ShowsTheHelpAndEscapeGoesBackToTheDocument) {
     EXPECT_EQ(h.prompts.beeps.size(), 2u);
 }
 
-TEST_F(HelpTest, AboutBoxShowsTheTextInReadingOrder) {
+TEST_F(HelpTest, AboutBoxShowsTheTextInReadingOrderAndTheVersion) {
     h.form.AcercaDeClick();
     ASSERT_EQ(h.prompts.boxes.size(), 1u);
-    EXPECT_EQ(h.prompts.boxes[0].text, "\r\nEditor Braille 6 ptos.");
+    EXPECT_EQ(h.prompts.boxes[0].text, "\r\nEditor Braille 6 ptos.\r\nVersi\xF3n " CELDANA_VERSION);
     EXPECT_EQ(h.prompts.boxes[0].caption, "Celdana");
     EXPECT_EQ(h.prompts.boxes[0].flags, box::Ok | box::IconInformation);
 }

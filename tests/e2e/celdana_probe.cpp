@@ -33,6 +33,9 @@
 //                                     a line break and its text, and presses OK
 //   celdana_probe window CLASS [MS]   waits for a top-level window of that class
 //                                     and asks it to close
+//   celdana_probe shortcut LNK        prints a shortcut's target, arguments and
+//                                     keys ("Ctrl+Alt+C"), one a line
+#include <shlobj.h>
 #include <windows.h>
 
 #include <fcntl.h>
@@ -182,6 +185,31 @@ int wmain(int argc, wchar_t** argv) {
         } while (GetTickCount64() < end);
         std::fprintf(stderr, "no dialog with that caption\n");
         return 1;
+    }
+    if (command == L"shortcut" && argc > 2) {
+        if (FAILED(CoInitialize(nullptr))) return 1;
+        IShellLinkW* link = nullptr;
+        IPersistFile* file = nullptr;
+        wchar_t target[MAX_PATH] = L"", arguments[1024] = L"";
+        WORD keys = 0;
+        const bool read =
+            SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                       reinterpret_cast<void**>(&link))) &&
+            SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
+            SUCCEEDED(file->Load(argv[2], STGM_READ)) &&
+            SUCCEEDED(link->GetPath(target, MAX_PATH, nullptr, SLGP_RAWPATH)) &&
+            SUCCEEDED(link->GetArguments(arguments, 1024)) && SUCCEEDED(link->GetHotkey(&keys));
+        if (file) file->Release();
+        if (link) link->Release();
+        CoUninitialize();
+        if (!read) return 1;
+        std::wstring hotkey;
+        if (HIBYTE(keys) & HOTKEYF_CONTROL) hotkey += L"Ctrl+";
+        if (HIBYTE(keys) & HOTKEYF_ALT) hotkey += L"Alt+";
+        if (HIBYTE(keys) & HOTKEYF_SHIFT) hotkey += L"Shift+";
+        if (LOBYTE(keys)) hotkey += static_cast<wchar_t>(LOBYTE(keys));
+        Write(ToCp1252(target) + "\n" + ToCp1252(arguments) + "\n" + ToCp1252(hotkey) + "\n");
+        return 0;
     }
     if (command == L"dialog" || command == L"nodialog") {
         const DWORD timeout = argc > 2 ? static_cast<DWORD>(std::wcstoul(argv[2], nullptr, 10)) : 20000;

@@ -1,0 +1,200 @@
+#!/usr/bin/env bash
+# The setup program and the portable zip, as a Windows user meets them, in a
+# fresh Wine prefix of this test's own: a silent installation for all users
+# puts the program, its Start-menu shortcut, its installed-programs entry and
+# the braille font in place; the installed program starts without asking to
+# restart and keeps its settings in a folder the user can write; installing
+# again keeps them; the silent uninstaller removes what the setup put there
+# and nothing of the user's. Then the same for the current user alone, as a
+# user without administrator rights gets it.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+: "${CELDANA_SETUP:?}" "${CELDANA_ZIP:?}" "${CELDANA_EXE:?}" "${CELDANA_PROBE:?}" "${CELDANA_FONT:?}" "${CELDANA_VERSION:?}"
+
+sandbox=$(mktemp -d /tmp/celdana-setup-test.XXXXXX)
+# A build tree of this test's own, so that the suite's prefix is left alone.
+export CELDANA_BUILD=$sandbox/build
+source "$here/../../scripts/lib/common.sh"
+APP_PID=""
+cleanup() {
+  set +e
+  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
+  stop_wine
+  rm -rf "$sandbox"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+check() { "$@" || fail "${CHECK_WHAT:-check failed}: $*"; }
+probe() { wine_run "$CELDANA_PROBE" "$@"; }
+# The data of a registry value ("" when missing); the name "" reads the
+# key's default value.
+reg_value() {
+  local out
+  if [ -z "$2" ]; then
+    out=$(wine_run reg query "$1" /ve 2>/dev/null) || true
+  else
+    out=$(wine_run reg query "$1" /v "$2" 2>/dev/null) || true
+  fi
+  tr -d '\r' <<<"$out" | sed -n 's/^ *\([^ ].*[^ ]\|(Default)\) *REG_[A-Z_]* *//p' | head -n 1
+}
+poll() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.5
+  done
+}
+
+# ---- The portable zip: the program, the font and the guide in one folder ----
+zipdir=$sandbox/zip
+mkdir -p "$zipdir"
+listing=$(cmake -E tar tf "$CELDANA_ZIP" | sed 's|/$||' | sort | tr '\n' '|')
+[ "$listing" = "Celdana|Celdana/Guia de Celdana.txt|Celdana/ZavarirOVA6.ttf|Celdana/celdana.exe|" ] ||
+  fail "the zip holds: $listing"
+(cd "$zipdir" && cmake -E tar xf "$CELDANA_ZIP")
+cmp -s "$zipdir/Celdana/celdana.exe" "$CELDANA_EXE" || fail "the zip's program is not the one built"
+cmp -s "$zipdir/Celdana/ZavarirOVA6.ttf" "$CELDANA_FONT" || fail "the zip's font is not the braille font"
+guide_title=$(head -n 1 "$zipdir/Celdana/Guia de Celdana.txt")
+[ "$guide_title" = $'Gu\xeda de Celdana\r' ] || fail "the guide does not start with its title in Windows-1252"
+
+# The version resource carries the project's version.
+strings -el "$CELDANA_EXE" | grep -A1 -x FileVersion | tail -n 1 | grep -qx "$CELDANA_VERSION" ||
+  fail "celdana.exe's FileVersion is not $CELDANA_VERSION"
+strings -el "$CELDANA_EXE" | grep -qx 'Celdana, editor de texto braille' || fail "no FileDescription"
+
+start_xvfb
+start_wine
+C=$WINEPREFIX/drive_c
+# The prepared environment has the font already; this test wants it missing,
+# as on a machine that never ran Celdana.
+rm -f "$C/windows/Fonts/ZavarirOVA6.ttf"
+# Texts open with Notepad by default, as on Windows.
+wine_run reg add 'HKLM\Software\Classes\.txt' /ve /d txtfile /f >/dev/null 2>&1
+
+user_dir=$(echo "$C"/users/*/AppData/Roaming | sed 's|/AppData/Roaming$||')
+[ -d "$user_dir" ] || fail "no user profile in the prefix"
+uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Celdana'
+fonts_key='Software\Microsoft\Windows NT\CurrentVersion\Fonts'
+
+# A document of the user's, outside the program's folder.
+mkdir -p "$user_dir/Documents"
+printf 'Carta de Ana\r\n' >"$user_dir/Documents/carta.txt"
+
+# Starts the installed program $1 with the guide beside it, sees its window
+# with the guide and no question, and closes it.
+run_installed() {
+  local folder=$1 windows_folder=$2
+  wine_run "$windows_folder\\celdana.exe" "$windows_folder\\Guia de Celdana.txt" >/dev/null 2>&1 &
+  APP_PID=$!
+  probe wait "Guia de Celdana.txt - Celdana" 60000 || fail "the installed program showed no window with the guide"
+  if probe dialog 2000 >/dev/null 2>&1; then fail "the program asked something at start: $(probe boxtext)"; fi
+  [ "$(probe text | head -n 1)" = $'Gu\xeda de Celdana\r' ] || fail "the program does not show the guide"
+  # The setup does not replace a running program: it stops with an error.
+  if [ "${3:-}" = again ] && wine_run "$CELDANA_SETUP" /S; then fail "the setup ran over a running Celdana"; fi
+  probe close
+  poll 60 eval '! kill -0 $APP_PID 2>/dev/null' || fail "the program did not end"
+  APP_PID=""
+  [ -f "$folder/celdana.exe" ] || fail "no program in $folder"
+}
+
+# The settings file the program wrote: beside it when its folder can be
+# written, else in the user's application data.
+settings_of() {
+  local f
+  for f in "$1/celdana.ini" "$user_dir/AppData/Roaming/Celdana/celdana.ini"; do
+    [ -f "$f" ] && { echo "$f"; return 0; }
+  done
+  return 1
+}
+
+# ---- For all users (under Wine the user is an administrator) ----
+wine_run "$CELDANA_SETUP" /S || fail "the silent setup failed"
+prog="$C/Program Files/Celdana"
+win_prog='C:\Program Files\Celdana'
+cmp -s "$prog/celdana.exe" "$CELDANA_EXE" || fail "the program is not in Program Files"
+[ -f "$prog/desinstalar.exe" ] || fail "no uninstaller"
+lnk='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Celdana.lnk'
+shortcut=$(probe shortcut "$lnk" | tr -d '\r') || fail "no Start-menu shortcut"
+[ "$(sed -n 1p <<<"$shortcut")" = "$win_prog\\celdana.exe" ] || fail "the shortcut points to: $shortcut"
+[ "$(sed -n 3p <<<"$shortcut")" = "Ctrl+Alt+C" ] || fail "the shortcut's keys: $shortcut"
+[ ! -e "$C/users/Public/Desktop/Celdana.lnk" ] || fail "a desktop shortcut nobody chose"
+
+key="HKLM\\$uninstall_key"
+[ "$(reg_value "$key" DisplayName)" = "Celdana" ] || fail "installed-programs entry: no DisplayName"
+[ "$(reg_value "$key" DisplayVersion)" = "$CELDANA_VERSION" ] || fail "DisplayVersion is not $CELDANA_VERSION"
+[ "$(reg_value "$key" InstallLocation)" = "$win_prog" ] || fail "InstallLocation"
+[ "$(reg_value "$key" UninstallString)" = "\"$win_prog\\desinstalar.exe\"" ] || fail "UninstallString"
+[ "$(reg_value "$key" QuietUninstallString)" = "\"$win_prog\\desinstalar.exe\" /S" ] || fail "QuietUninstallString"
+[ -n "$(reg_value "$key" Publisher)" ] && [ -n "$(reg_value "$key" EstimatedSize)" ] ||
+  fail "no Publisher or EstimatedSize"
+
+cmp -s "$C/windows/Fonts/ZavarirOVA6.ttf" "$CELDANA_FONT" || fail "the font is not in the system's fonts folder"
+[ "$(reg_value "HKLM\\$fonts_key" ZavarirOVA6)" = 'C:\windows\Fonts\ZavarirOVA6.ttf' ] ||
+  fail "the font is not registered for the machine"
+for ext in .txt .brl .bra .brf; do
+  wine_run reg query "HKLM\\Software\\Classes\\$ext\\OpenWithProgids" /v Celdana.Texto >/dev/null 2>&1 ||
+    fail "no \"Open with\" for $ext"
+done
+[ "$(reg_value 'HKLM\Software\Classes\.txt' '')" = txtfile ] || fail "the setup changed the default program of .txt"
+
+run_installed "$prog" "$win_prog" again
+settings=$(settings_of "$prog") || fail "no settings file after closing"
+# A saved presentation, as the moving-text window writes one.
+printf '[Texto en movimiento.Lectura]\r\nTFuente=20\r\n' >>"$settings"
+saved=$(md5sum <"$settings")
+printf 'Mi texto\r\n' >"$prog/texto.txt"
+
+# Installing again over it keeps the settings and the user's document.
+wine_run "$CELDANA_SETUP" /S || fail "the second silent setup failed"
+[ "$(md5sum <"$settings")" = "$saved" ] || fail "installing again changed the settings"
+[ -f "$prog/texto.txt" ] || fail "installing again removed texto.txt"
+
+# The silent uninstaller (it finishes from a copy of itself).
+wine_run "$prog/desinstalar.exe" /S || fail "the silent uninstaller failed"
+uninstalled() { [ ! -e "$prog/celdana.exe" ] && ! wine_run reg query "$key" >/dev/null 2>&1; }
+poll 60 uninstalled || fail "the program or its entry is still there after uninstalling"
+[ ! -e "$prog/desinstalar.exe" ] && [ ! -e "$prog/Guia de Celdana.txt" ] || fail "program files left"
+[ ! -e "$C/ProgramData/Microsoft/Windows/Start Menu/Programs/Celdana.lnk" ] || fail "Start-menu shortcut left"
+[ ! -e "$C/windows/Fonts/ZavarirOVA6.ttf" ] || fail "the font the setup installed is still there"
+[ -z "$(reg_value "HKLM\\$fonts_key" ZavarirOVA6)" ] || fail "the font is still registered"
+if wine_run reg query 'HKLM\Software\Classes\.brl\OpenWithProgids' /v Celdana.Texto >/dev/null 2>&1; then
+  fail "\"Open with\" left for .brl"
+fi
+[ "$(reg_value 'HKLM\Software\Classes\.txt' '')" = txtfile ] || fail "the uninstaller changed the default program of .txt"
+[ "$(cat "$user_dir/Documents/carta.txt")" = $'Carta de Ana\r' ] || fail "the user's document changed"
+[ -f "$prog/texto.txt" ] || fail "the uninstaller removed the user's texto.txt"
+[ "$(md5sum <"$settings")" = "$saved" ] || fail "the silent uninstaller removed the settings"
+
+# ---- For the current user alone, as without administrator rights ----
+wine_run "$CELDANA_SETUP" /S /CurrentUser || fail "the per-user silent setup failed"
+uprog="$user_dir/AppData/Local/Programs/Celdana"
+cmp -s "$uprog/celdana.exe" "$CELDANA_EXE" || fail "the program is not in the user's programs folder"
+uwin_prog=$(reg_value "HKCU\\$uninstall_key" InstallLocation)
+[[ "$uwin_prog" == *'\AppData\Local\Programs\Celdana' ]] || fail "per-user InstallLocation: $uwin_prog"
+ulnk=$(echo "$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Celdana.lnk")
+[ -f "$ulnk" ] || fail "no per-user Start-menu shortcut"
+ufont="$user_dir/AppData/Local/Microsoft/Windows/Fonts/ZavarirOVA6.ttf"
+cmp -s "$ufont" "$CELDANA_FONT" || fail "the font is not in the user's fonts folder"
+[[ "$(reg_value "HKCU\\$fonts_key" ZavarirOVA6)" == *'\Microsoft\Windows\Fonts\ZavarirOVA6.ttf' ]] ||
+  fail "the font is not registered for the user"
+[ ! -e "$C/windows/Fonts/ZavarirOVA6.ttf" ] || fail "the per-user setup wrote the system's fonts folder"
+run_installed "$uprog" "$uwin_prog"
+# With an installation for all users beside it, the per-user uninstaller
+# removes its own and leaves the other.
+wine_run "$CELDANA_SETUP" /S /AllUsers || fail "the setup for all users beside the user's failed"
+[ -f "$prog/celdana.exe" ] || fail "the setup for all users went elsewhere"
+wine_run "$uprog/desinstalar.exe" /S || fail "the per-user uninstaller failed"
+uuninstalled() { [ ! -e "$uprog/celdana.exe" ] && ! wine_run reg query "HKCU\\$uninstall_key" >/dev/null 2>&1; }
+poll 60 uuninstalled || fail "the per-user program or its entry is still there"
+[ ! -e "$ulnk" ] || fail "per-user shortcut left"
+[ ! -e "$ufont" ] || fail "per-user font left"
+settings_of "$uprog" >/dev/null || fail "the silent per-user uninstaller removed the settings"
+[ -f "$prog/celdana.exe" ] && [ "$(reg_value "$key" DisplayName)" = Celdana ] ||
+  fail "the per-user uninstaller removed the installation for all users"
+[ -f "$C/windows/Fonts/ZavarirOVA6.ttf" ] || fail "the per-user uninstaller removed the machine's font"
+echo "PASS: setup for all users and for one user, reinstall, uninstall, portable zip"
