@@ -13,6 +13,15 @@
 namespace celdana {
 namespace {
 
+// Whether `texto` starts with `prefijo`, ASCII letters in either case (paths).
+bool EmpiezaPor(const std::string& texto, const std::string& prefijo) {
+    auto minuscula = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; };
+    if (texto.size() < prefijo.size()) return false;
+    for (std::size_t i = 0; i < prefijo.size(); ++i)
+        if (minuscula(texto[i]) != minuscula(prefijo[i])) return false;
+    return true;
+}
+
 constexpr const char* kSeccion = "Celdana";
 constexpr int kTamanoFuentePorDefecto = 13;
 constexpr int kPulsosMaximo = 32766;  // Pulsos runs through 0..32765
@@ -21,7 +30,29 @@ constexpr int kPulsosMaximo = 32766;  // Pulsos runs through 0..32765
 
 TForm1::TForm1(const MainWindowPorts& ports) : p_(ports), Memo1(ports.memo1), Memo2(ports.memo2) {}
 
-std::string TForm1::RutaConfiguracion() const { return ChangeFileExt(p_.system.ExePath(), ".ini"); }
+// Portable use keeps the settings beside the program, where its folder lets
+// the user write or already holds them; a program installed for every user
+// (Program Files) keeps each user's settings in that user's own folder, even
+// when it was first started with the rights to write beside itself.
+std::string TForm1::ElegirRutaConfiguracion() const {
+    const std::string exe = p_.system.ExePath();
+    const std::string junto = ChangeFileExt(exe, ".ini");
+    const std::string datos = p_.system.UserDataFolder();
+    if (datos.empty()) return junto;
+    const std::string delUsuario = IncludeTrailingPathDelimiter(datos) + "Celdana\\" + ExtractFileName(junto);
+    const std::string carpeta = ExtractFilePath(exe);
+    for (const std::string& programas : p_.system.ProgramFilesFolders())
+        if (!programas.empty() && EmpiezaPor(carpeta, IncludeTrailingPathDelimiter(programas)))
+            return delUsuario;
+    if (p_.files.FileExists(junto) || p_.files.CanWriteIn(carpeta)) return junto;
+    return delUsuario;
+}
+
+void TForm1::CrearCarpetaDeConfiguracion() {
+    std::string carpeta = ExtractFilePath(RutaConfiguracion_);
+    if (carpeta.size() > 3) carpeta.pop_back();  // a drive root keeps its separator
+    if (!carpeta.empty()) p_.files.CreateFolder(carpeta);
+}
 
 void TForm1::FormCreate() {
     // Documents live beside the program, unless it runs from a drive that may
@@ -36,15 +67,26 @@ void TForm1::FormCreate() {
         default: CarpetaDeTrabajo_ = "c:\\temp\\"; break;
     }
 
+    RutaConfiguracion_ = ElegirRutaConfiguracion();
+    try {
+        CrearCarpetaDeConfiguracion();  // the moving-text window may write there first
+    } catch (const AppError&) {
+        // Reported when the settings are written.
+    }
+
     ImpresoraConfigurada_ = false;
     InstalarFuenteBraille();
     p_.menu.Item(QueFuente1).SetEnabled(!RutaFuente_.empty() && p_.fonts.FileExists(RutaFuente_));
     Memo1.SetFontName("Courier New");
     if (!p_.temporizador.Running()) p_.temporizador.Start(50, [this] { Repetir1(); });
 
+    // A name typed at a command prompt is relative to the folder the program
+    // was started in; kept in full, Save writes where the file was read.
     const auto args = p_.system.Arguments();
-    if (!args.empty() && !args.front().empty() && p_.files.FileExists(args.front()))
-        NombreArchivo_ = args.front();
+    const std::string argumento =
+        args.empty() || args.front().empty() ? "" : p_.system.FullPath(args.front());
+    if (!argumento.empty() && p_.files.FileExists(argumento))
+        NombreArchivo_ = argumento;
     else
         NombreArchivo_ = CarpetaDeTrabajo_ + "texto.txt";
     TextoTrabajo_.clear();
@@ -63,13 +105,25 @@ void TForm1::FormCreate() {
     }
 
     LeerConfiguracion();
+    OfrecerRecuperacion();
 
     if (SonidoActivado()) SonarSiempre(BrailleActivado() ? sound::Ponpapel : sound::me_Ponp);
     ActualizarTitulo();
 }
 
+// A file that cannot be read (locked, a folder in its place, no permission)
+// gives the defaults, as a missing one does, and the user is told.
 void TForm1::LeerConfiguracion() {
-    IniDocument ini(p_.files.ReadFile(RutaConfiguracion()).value_or(std::string()));
+    std::string texto;
+    try {
+        texto = p_.files.ReadFile(RutaConfiguracion_).value_or(std::string());
+    } catch (const AppError& error) {
+        p_.prompts.ShowMessageBox("No se puede leer la configuraci\xF3n de Celdana:\r\n" +
+                                      std::string(error.what()) +
+                                      "\r\nCeldana empieza con la configuraci\xF3n por defecto.",
+                                  "Celdana", box::Ok | box::IconWarning);
+    }
+    const IniDocument ini(texto);
     // Setting the check marks directly does not run Celdana1Click: Memo1
     // stays writable until the first key in braille mode.
     p_.menu.Item(Celdana1).SetChecked(ini.ReadBool(kSeccion, "Celdana", true));
@@ -85,21 +139,31 @@ bool TForm1::FormCloseQuery() {
     if (Memo1.Text().empty()) RespuestaGuardar_ = Answer::No;
     if (RespuestaGuardar_ == Answer::Cancel) return false;
 
-    EscribirConfiguracion();
+    // Settings that cannot be written never keep the window open.
+    try {
+        EscribirConfiguracion();
+    } catch (const AppError& error) {
+        p_.prompts.ShowMessageBox(
+            "No se pudo guardar la configuraci\xF3n de Celdana:\r\n" + std::string(error.what()), "Celdana",
+            box::Ok | box::IconWarning);
+    }
+    DescartarRecuperacion();
     // The paper comes out even with sound off, and the window waits for it.
     SonarSiempre(BrailleActivado() ? sound::Qpapel : sound::me_Qpap, SoundMode::Sync);
     return true;
 }
 
 void TForm1::EscribirConfiguracion() {
-    const std::string ruta = RutaConfiguracion();
-    // Other sections of the file (saved presentations) are kept as they are.
+    const std::string& ruta = RutaConfiguracion_;
+    // Other sections of the file (saved presentations) are kept as they are:
+    // a file that cannot be read is not written over.
     IniDocument ini(p_.files.ReadFile(ruta).value_or(std::string()));
     ini.WriteBool(kSeccion, "Celdana", BrailleActivado());
     ini.WriteBool(kSeccion, "Sonido", SonidoActivado());
     ini.WriteInteger(kSeccion, "FuenteBraille",
                      p_.menu.Item(QueFuente1).Caption() == "Fuente por defecto" ? 1 : 0);
     ini.WriteInteger(kSeccion, "TFuente", Memo1.FontSize());
+    CrearCarpetaDeConfiguracion();
     p_.files.WriteFile(ruta, ini.ToText());
 }
 

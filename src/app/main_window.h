@@ -64,6 +64,12 @@ public:
     void FormCreate();
     bool FormCloseQuery();  // true when the window may close
     void Repetir1();        // tick of Temporizador, every 50 ms
+    // The Windows session is about to end (log-off, shutdown, restart): unsaved
+    // text is kept in a recovery file, offered back at the next start. True
+    // when the session may end; false only when the text could not be kept.
+    bool FormQueryEndSession();
+    // The session ends now (`terminando`), or its end was called off.
+    void FormEndSession(bool terminando);
 
     // Key events of Memo1 (and Memo1KeyPress of Memo2). A handler may set the
     // key to 0 to keep the text area from acting on it.
@@ -116,7 +122,9 @@ public:
     // Read by the Windows layer and tests.
     const std::string& CarpetaDeTrabajo() const { return CarpetaDeTrabajo_; }
     const std::string& NombreArchivo() const { return NombreArchivo_; }
-    std::string RutaConfiguracion() const;  // the settings file beside the executable
+    // The settings file: beside the executable in portable use, otherwise in
+    // the user's application-data folder. Chosen by FormCreate.
+    const std::string& RutaConfiguracion() const { return RutaConfiguracion_; }
     int Pulsos() const { return Pulsos_; }
     // The caret's line as seen at the last braille-mode key-down (or as the
     // heading commands set it), counted when first read.
@@ -141,8 +149,14 @@ private:
     // Start-up and closing.
     void InstalarFuenteBraille();  // installs the braille font if missing; sets RutaFuente
     void RevisarAviso();           // the reminder check run by every tick
+    std::string ElegirRutaConfiguracion() const;
+    void CrearCarpetaDeConfiguracion();  // the settings' folder, when it is missing
     void LeerConfiguracion();
-    void EscribirConfiguracion();
+    void EscribirConfiguracion();  // throws AppError when the file cannot be read or written
+    // Recovery of the text kept when a session ended (session_end.cpp).
+    std::string RutaDeRecuperacion(int numero) const;
+    void OfrecerRecuperacion();
+    void DescartarRecuperacion();  // removes the recovery file of this window, if any
     void ActualizarTitulo();
 
     // Sounds: Sonar obeys the "Sonido" switch, SonarSiempre plays in any case.
@@ -234,6 +248,8 @@ private:
     TextArea& Memo2;
 
     std::string CarpetaDeTrabajo_;
+    std::string RutaConfiguracion_;
+    std::string RecuperacionEscrita_;  // the recovery file written when the session was to end
     std::string OpenDialogFileName_;
     std::string SaveDialogFileName_;
     int SaveDialogFilterIndex_ = 1;

@@ -4,6 +4,7 @@
 
 #include "app/app_error.h"
 #include "core/cp1252.h"
+#include "core/paths.h"
 #include "win32/check.h"
 #include "win32/encoding.h"
 
@@ -106,48 +107,121 @@ bool WinFileSystem::SameFile(const std::string& a, const std::string& b) const {
            x.nFileIndexLow == y.nFileIndexLow;
 }
 
-// The data goes to a new file in the target's folder, reaches the disk, and
-// only then takes the target's place (ReplaceFileW keeps the old file's
-// attributes and security). A failure at any step leaves the old file whole
-// and removes the new one.
-void WinFileSystem::WriteFile(const std::string& path, const std::string& data) {
-    const std::wstring target = WidePath(path);
+std::string FullPathName(const std::string& path) {
+    std::wstring wide = Utf8ToWide(path);
+    std::replace(wide.begin(), wide.end(), L'/', L'\\');
+    if (wide.empty() || wide.rfind(L"\\\\?\\", 0) == 0) return path;
+    std::wstring full(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+        if (n == 0) return path;  // no better name: the system will say what is wrong with it
+        if (n < full.size()) return WideToUtf8(std::wstring(full.data(), n));
+        full.resize(n);
+    }
+}
+
+std::wstring WinFileSystem::WriteTemporary(const std::string& target, const std::string& data) const {
     std::wstring temporary;
     FileHandle file;
     for (unsigned attempt = GetTickCount() & 0xFFFF;; ++attempt) {
-        temporary = WidePath(path + "." + std::to_string(GetCurrentProcessId()) + "-" +
+        temporary = WidePath(target + "." + std::to_string(GetCurrentProcessId()) + "-" +
                              std::to_string(attempt) + ".celdana-tmp");
         file.h = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                              nullptr);
         if (file.Valid()) break;
-        if (GetLastError() != ERROR_FILE_EXISTS) ThrowFileError(path);
+        if (GetLastError() != ERROR_FILE_EXISTS) ThrowFileError(target);
     }
     auto fail = [&](DWORD error) {
         file.Close();
         DeleteFileW(temporary.c_str());
-        ThrowFileError(path, error);
+        ThrowFileError(target, error);
     };
-    {
-        std::size_t done = 0;
-        while (done < data.size()) {
-            DWORD wrote = 0;
-            const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(data.size() - done, 1u << 30));
-            if (!::WriteFile(file.h, data.data() + done, chunk, &wrote, nullptr) || wrote == 0) {
-                const DWORD error = GetLastError();
-                fail(error ? error : ERROR_DISK_FULL);
-            }
-            done += wrote;
+    std::size_t done = 0;
+    while (done < data.size()) {
+        DWORD wrote = 0;
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(data.size() - done, 1u << 30));
+        if (!::WriteFile(file.h, data.data() + done, chunk, &wrote, nullptr) || wrote == 0) {
+            const DWORD error = GetLastError();
+            fail(error ? error : ERROR_DISK_FULL);
         }
-        if (!FlushFileBuffers(file.h)) fail(GetLastError());
-        file.Close();
+        done += wrote;
     }
-    if (GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES) {
-        if (!ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                          nullptr, nullptr))
-            fail(GetLastError());
-    } else if (!MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
-        fail(GetLastError());
+    if (!FlushFileBuffers(file.h)) fail(GetLastError());
+    return temporary;
+}
+
+// The data goes to a new file in the target's folder, reaches the disk, and
+// only then takes the target's place (ReplaceFileW keeps the old file's
+// attributes and security). A failure before that leaves the old file whole
+// and removes the new one. ReplaceFileW may fail after the old file has gone
+// (1176) or been moved aside (1177): the new one is then moved into place,
+// and if even that fails it is kept, and named in the message.
+void WinFileSystem::WriteFile(const std::string& path, const std::string& data) {
+    const std::string full = FullPathName(path);  // the temporary file needs a folder
+    const std::wstring target = WidePath(full);
+    const std::wstring temporary = WriteTemporary(full, data);
+    if (GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        if (calls_.move(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) return;
+        const DWORD error = GetLastError();
+        DeleteFileW(temporary.c_str());
+        ThrowFileError(path, error);
     }
+    if (calls_.replace(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                       nullptr))
+        return;
+    const DWORD error = GetLastError();
+    if (error != ERROR_UNABLE_TO_MOVE_REPLACEMENT && error != ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
+        DeleteFileW(temporary.c_str());
+        ThrowFileError(path, error);
+    }
+    if (calls_.move(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return;
+    const DWORD moveError = GetLastError();
+    throw AppError(SystemErrorMessage(moveError) + " (" + Utf8ACp1252(path) +
+                   "). El texto est\xE1 guardado en " + Utf8ACp1252(WideToUtf8(temporary)) + ".");
+}
+
+bool WinFileSystem::WriteNewFile(const std::string& path, const std::string& data) {
+    const std::string full = FullPathName(path);
+    const std::wstring target = WidePath(full);
+    if (GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES) return false;
+    const std::wstring temporary = WriteTemporary(full, data);
+    // Without MOVEFILE_REPLACE_EXISTING the move fails when another program
+    // took the name first.
+    if (calls_.move(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) return true;
+    const DWORD error = GetLastError();
+    DeleteFileW(temporary.c_str());
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) return false;
+    ThrowFileError(path, error);
+}
+
+void WinFileSystem::RemoveFile(const std::string& path) {
+    if (DeleteFileW(WidePath(path).c_str())) return;
+    const DWORD error = GetLastError();
+    if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) ThrowFileError(path, error);
+}
+
+void WinFileSystem::CreateFolder(const std::string& path) {
+    const std::wstring folder = WidePath(path);
+    if (CreateDirectoryW(folder.c_str(), nullptr)) return;
+    const DWORD error = GetLastError();
+    const DWORD attributes = GetFileAttributesW(folder.c_str());
+    if (error == ERROR_ALREADY_EXISTS && attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return;
+    ThrowFileError(path, error);
+}
+
+// Only trying tells: permissions, a read-only medium, a share.
+bool WinFileSystem::CanWriteIn(const std::string& folder) const {
+    const std::string probe =
+        IncludeTrailingPathDelimiter(folder) + "celdana-" + std::to_string(GetCurrentProcessId()) + ".probe";
+    FileHandle file(CreateFileW(WidePath(probe).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN, nullptr));
+    if (!file.Valid()) return false;
+    file.Close();
+    DeleteFileW(WidePath(probe).c_str());
+    return true;
 }
 
 }  // namespace celdana::win32

@@ -186,6 +186,8 @@ LRESULT MainForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_SETFOCUS: return OnSetFocus();
         case WM_DPICHANGED: return OnDpiChanged(lp);
         case WM_CLOSE: return OnClose();
+        case WM_QUERYENDSESSION: return OnQueryEndSession();
+        case WM_ENDSESSION: return OnEndSession(wp != FALSE);
         case WM_DESTROY: return OnDestroy();
         default: return Default(msg, wp, lp);
     }
@@ -218,6 +220,25 @@ LRESULT MainForm::OnClose() {
     bool canClose = false;
     Guarded([&] { canClose = form_->FormCloseQuery(); });
     if (canClose) DestroyWindow(hwnd_);
+    return 0;
+}
+
+// Log-off, shutdown or restart. No box is shown here: the system ends the
+// program a few seconds later whatever it answers. The end is held back, with
+// a reason the system shows, only when the text could not be kept.
+LRESULT MainForm::OnQueryEndSession() {
+    bool mayEnd = true;
+    Guarded([&] { mayEnd = form_->FormQueryEndSession(); });
+    if (mayEnd) return TRUE;
+    // Without the reason the system shows the program's name alone; the end
+    // is held back either way.
+    ShutdownBlockReasonCreate(hwnd_, L"Celdana tiene cambios sin guardar.");
+    return FALSE;
+}
+
+LRESULT MainForm::OnEndSession(bool ending) {
+    Guarded([&] { form_->FormEndSession(ending); });
+    if (!ending) ShutdownBlockReasonDestroy(hwnd_);
     return 0;
 }
 

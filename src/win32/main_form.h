@@ -59,6 +59,8 @@ private:
     LRESULT OnTimer(WPARAM id);
     LRESULT OnSetFocus();
     LRESULT OnClose();
+    LRESULT OnQueryEndSession();
+    LRESULT OnEndSession(bool ending);
     LRESULT OnDestroy();
     LRESULT OnFindDialogMessage(LPARAM lp);  // a button of the find or replace dialog
     void CreateControls();

@@ -2,10 +2,12 @@
 
 #include <mmsystem.h>
 #include <shellapi.h>
+#include <shlobj.h>
 
 #include "app/app_error.h"
 #include "win32/check.h"
 #include "win32/encoding.h"
+#include "win32/file_system.h"
 
 namespace celdana::win32 {
 
@@ -190,6 +192,30 @@ std::vector<std::string> WinSystemInfo::Arguments() const {
     for (int i = 1; argv && i < count; ++i) args.push_back(WideToUtf8(argv[i]));
     if (argv) LocalFree(argv);
     return args;
+}
+
+namespace {
+
+// A shell folder by its CSIDL; empty when the system has none.
+std::string ShellFolder(int csidl) {
+    wchar_t path[MAX_PATH] = {};
+    if (FAILED(SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path))) return {};
+    return WideToUtf8(path);
+}
+
+}  // namespace
+
+std::string WinSystemInfo::FullPath(const std::string& path) const { return FullPathName(path); }
+
+std::string WinSystemInfo::UserDataFolder() const { return ShellFolder(CSIDL_APPDATA); }
+
+std::vector<std::string> WinSystemInfo::ProgramFilesFolders() const {
+    std::vector<std::string> folders;
+    for (int csidl : {CSIDL_PROGRAM_FILES, CSIDL_PROGRAM_FILESX86}) {
+        std::string folder = ShellFolder(csidl);
+        if (!folder.empty()) folders.push_back(std::move(folder));
+    }
+    return folders;
 }
 
 DriveType WinSystemInfo::DriveTypeOf(const std::string& root) const {

@@ -108,6 +108,9 @@ public:
     std::string ExePath() const override;
     std::vector<std::string> Arguments() const override;
     DriveType DriveTypeOf(const std::string& root) const override;
+    std::string FullPath(const std::string& path) const override;
+    std::string UserDataFolder() const override;
+    std::vector<std::string> ProgramFilesFolders() const override;
 };
 
 }  // namespace celdana::win32

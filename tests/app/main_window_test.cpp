@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "core/ini.h"
+#include "core/paths.h"
 #include "fakes/main_window_harness.h"
 
 namespace celdana {
@@ -117,6 +118,90 @@ TEST_F(MainWindowTest, ClosingWritesTheSettingsAndKeepsOtherSections) {
     EXPECT_EQ(ini.ReadString("Texto en movimiento.Lento", "Velocidad", ""), "300");
     // The paper comes out even with sound off, and the window waits for it.
     EXPECT_EQ(h.sounds.played, (std::vector<PlayedSound>{{"Qpapel", SoundMode::Sync}}));
+}
+
+TEST_F(MainWindowTest, SettingsLiveBesideTheProgramInPortableUseAndOtherwiseInTheUsersFolder) {
+    constexpr const char* kDelUsuario = "C:\\Users\\Ana\\AppData\\Roaming\\Celdana\\";
+    struct Case {
+        const char* exe;
+        bool folderWritable;
+        bool fileBeside;
+        const char* userData;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"D:\\Celdana\\Celdana.exe", true, false, nullptr, "D:\\Celdana\\Celdana.ini"},
+        {"D:\\Celdana\\Celdana.exe", false, false, nullptr, std::string(kDelUsuario) + "Celdana.ini"},
+        {"D:\\Celdana\\Celdana.exe", false, true, nullptr, "D:\\Celdana\\Celdana.ini"},
+        {"D:\\Celdana\\Celdana.exe", false, false, "", "D:\\Celdana\\Celdana.ini"},  // no user folder known
+        // Installed for every user: the user's own folder, even with rights to write there.
+        {"C:\\Program Files\\Celdana\\celdana.exe", true, false, nullptr,
+         std::string(kDelUsuario) + "celdana.ini"},
+        {"c:\\PROGRAM FILES (X86)\\Celdana\\celdana.exe", true, true, nullptr,
+         std::string(kDelUsuario) + "celdana.ini"},
+        {"C:\\Program Files Portable\\celdana.exe", true, false, nullptr,
+         "C:\\Program Files Portable\\celdana.ini"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.exe) + (c.folderWritable ? " writable" : " read-only"));
+        MainWindowHarness fresh;
+        fresh.system.exePath = c.exe;
+        if (c.userData) fresh.system.userDataFolder = c.userData;
+        if (!c.folderWritable) fresh.files.readOnlyFolders.insert(ExtractFilePath(c.exe));
+        if (c.fileBeside) fresh.files.files[ChangeFileExt(c.exe, ".ini")] = "[Celdana]\r\nTFuente=20\r\n";
+        fresh.form.FormCreate();
+        EXPECT_EQ(fresh.form.RutaConfiguracion(), c.expected);
+        fresh.form.MenuCommand(TextoEnMovimiento1);  // its saved presentations share the file
+        EXPECT_EQ(fresh.movingText.opened.at(0).rutaConfiguracion, c.expected);
+        ASSERT_TRUE(fresh.form.FormCloseQuery());
+        EXPECT_TRUE(fresh.files.FileExists(c.expected));
+        EXPECT_TRUE(fresh.prompts.boxes.empty());
+    }
+}
+
+TEST_F(MainWindowTest, UnreadableSettingsGiveTheDefaultsAndAreNotWrittenOver) {
+    h.files.files[kIni] = "[Celdana]\r\nTFuente=20\r\n[Texto en movimiento.Lento]\r\nTFuente=30\r\n";
+    h.files.lockedPaths.insert(kIni);
+    h.form.FormCreate();
+
+    EXPECT_EQ(h.memo1.FontSize(), 13);
+    EXPECT_EQ(h.window.caption, "texto.txt - Celdana");
+    EXPECT_EQ(h.sounds.played, (std::vector<PlayedSound>{{"Ponpapel", SoundMode::Async}}));
+    ASSERT_EQ(h.prompts.boxes.size(), 1u);
+    EXPECT_NE(h.prompts.boxes[0].text.find("configuraci\xF3n por defecto"), std::string::npos);
+
+    // Still locked at closing: the window closes, the saved presentations stay.
+    EXPECT_TRUE(h.form.FormCloseQuery());
+    EXPECT_EQ(h.prompts.boxes.size(), 2u);
+    EXPECT_TRUE(h.files.written.empty());
+}
+
+TEST_F(MainWindowTest, SettingsThatCannotBeWrittenAreReportedAndTheWindowStillCloses) {
+    h.files.files["C:\\Celdana\\texto.txt"] = "Hola";
+    h.files.failingPaths.insert(kIni);
+    h.form.FormCreate();
+    h.memo1.SetText("Hola y adi\xF3s");
+    h.memo1.SetModified(true);
+    h.prompts.answers = {Answer::Yes};  // save the changes
+    h.sounds.Clear();
+
+    EXPECT_TRUE(h.form.FormCloseQuery());
+    EXPECT_EQ(h.files.files.at("C:\\Celdana\\texto.txt"), "Hola y adi\xF3s");
+    ASSERT_EQ(h.prompts.boxes.size(), 2u);
+    EXPECT_NE(h.prompts.boxes[1].text.find("No se pudo guardar la configuraci\xF3n"), std::string::npos);
+    EXPECT_EQ(h.sounds.played.back(), (PlayedSound{"Qpapel", SoundMode::Sync}));
+}
+
+TEST_F(MainWindowTest, ARelativeCommandLineNameIsTakenFromTheFolderTheProgramStartedIn) {
+    h.files.files["C:\\Users\\Ana\\Documents\\carta.txt"] = "Hola";
+    h.system.arguments = {"carta.txt"};
+    h.form.FormCreate();
+    EXPECT_EQ(h.memo1.Text(), "Hola");
+    h.memo1.SetText("Hola, Ana");
+    h.memo1.SetModified(true);
+    h.form.Save1Click();
+    EXPECT_EQ(h.files.written, std::vector<std::string>{"C:\\Users\\Ana\\Documents\\carta.txt"});
+    EXPECT_EQ(h.files.files.at("C:\\Users\\Ana\\Documents\\carta.txt"), "Hola, Ana");
 }
 
 TEST_F(MainWindowTest, ClosingInTypewriterModeTakesTheTypewriterPaperOut) {

@@ -50,6 +50,11 @@ DriveType FakeSystemInfo::DriveTypeOf(const std::string& root) const {
     return it == driveTypes.end() ? DriveType::Fixed : it->second;
 }
 
+std::string FakeSystemInfo::FullPath(const std::string& path) const {
+    const bool absolute = (path.size() > 1 && path[1] == ':') || path.rfind("\\\\", 0) == 0;
+    return absolute ? path : currentFolder + "\\" + path;
+}
+
 bool FakeFileSystem::NoCase::operator()(const std::string& a, const std::string& b) const {
     auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) {
@@ -86,6 +91,22 @@ void FakeFileSystem::WriteFile(const std::string& path, const std::string& data)
     if (failingPaths.count(path)) throw AppError("Acceso denegado.");
     files[path] = data;
     written.push_back(path);
+}
+
+bool FakeFileSystem::WriteNewFile(const std::string& path, const std::string& data) {
+    if (FileExists(path)) return false;
+    WriteFile(path, data);
+    return true;
+}
+
+void FakeFileSystem::RemoveFile(const std::string& path) {
+    if (failingPaths.count(path)) throw AppError("Acceso denegado.");
+    files.erase(path);
+}
+
+void FakeFileSystem::CreateFolder(const std::string& path) {
+    if (failingPaths.count(path)) throw AppError("Acceso denegado.");
+    folders.insert(path);
 }
 
 }  // namespace celdana

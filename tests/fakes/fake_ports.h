@@ -123,15 +123,23 @@ public:
     std::string ExePath() const override { return exePath; }
     std::vector<std::string> Arguments() const override { return arguments; }
     DriveType DriveTypeOf(const std::string& root) const override;
+    // A path without a drive or a "\\" start is taken as relative to `currentFolder`.
+    std::string FullPath(const std::string& path) const override;
+    std::string UserDataFolder() const override { return userDataFolder; }
+    std::vector<std::string> ProgramFilesFolders() const override { return programFiles; }
 
     std::string exePath = "C:\\Celdana\\Celdana.exe";
     std::vector<std::string> arguments;
+    std::string currentFolder = "C:\\Users\\Ana\\Documents";
+    std::string userDataFolder = "C:\\Users\\Ana\\AppData\\Roaming";
+    std::vector<std::string> programFiles{"C:\\Program Files", "C:\\Program Files (x86)"};
     std::map<std::string, DriveType> driveTypes;  // by root like "C:\"; others are fixed
 };
 
 // Whole files in memory; paths compare without regard to ASCII case, as on
 // Windows. Writing to a path in `failingPaths` throws AppError, and so does
-// reading one in `lockedPaths`.
+// reading one in `lockedPaths`. Every folder is writable but those in
+// `readOnlyFolders`.
 class FakeFileSystem : public FileSystem {
 public:
     struct NoCase {
@@ -144,8 +152,14 @@ public:
     std::uint64_t FileSize(const std::string& path) const override;
     bool SameFile(const std::string& a, const std::string& b) const override;
     void WriteFile(const std::string& path, const std::string& data) override;
+    bool WriteNewFile(const std::string& path, const std::string& data) override;
+    void RemoveFile(const std::string& path) override;
+    void CreateFolder(const std::string& path) override;
+    bool CanWriteIn(const std::string& folder) const override { return readOnlyFolders.count(folder) == 0; }
 
     std::map<std::string, std::string, NoCase> files;
+    std::set<std::string, NoCase> folders;  // made by CreateFolder
+    std::set<std::string, NoCase> readOnlyFolders;
     std::set<std::string, NoCase> failingPaths;
     std::set<std::string, NoCase> lockedPaths;
     std::map<std::string, std::uint64_t, NoCase> sizes;  // sizes told instead of the content's

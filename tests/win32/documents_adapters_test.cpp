@@ -138,6 +138,119 @@ TEST(WinFileSystem, NamesOutsideWindows1252AndLongPathsWork) {
     EXPECT_EQ(files.FileSize(longPath), 9u);
 }
 
+// Stand-ins for ReplaceFileW and MoveFileExW that fail as the system rarely
+// does, set up by each row of the test below.
+struct PlacingFailure {
+    DWORD replaceError = 0;
+    enum { Leave, Remove, MoveAside } oldFile = Leave;
+    bool moveFails = false;
+};
+PlacingFailure placing;
+
+BOOL WINAPI FailingReplace(LPCWSTR target, LPCWSTR, LPCWSTR, DWORD, LPVOID, LPVOID) {
+    if (placing.oldFile == PlacingFailure::Remove) DeleteFileW(target);
+    if (placing.oldFile == PlacingFailure::MoveAside)
+        MoveFileW(target, (std::wstring(target) + L".aparte").c_str());
+    SetLastError(placing.replaceError);
+    return FALSE;
+}
+
+BOOL WINAPI MoveOrFail(LPCWSTR from, LPCWSTR to, DWORD flags) {
+    if (!placing.moveFails) return MoveFileExW(from, to, flags);
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+}
+
+TEST(WinFileSystem, AReplaceThatFailsHalfWayStillLeavesTheNewTextOnDisk) {
+    struct Case {
+        PlacingFailure failure;
+        const char* expectedFile;  // the document's content afterwards
+        bool temporaryKept;        // the new text kept under the temporary name
+        bool throws;
+        const char* note;
+    };
+    const Case cases[] = {
+        {{ERROR_UNABLE_TO_MOVE_REPLACEMENT, PlacingFailure::Remove, false},
+         "nuevo",
+         false,
+         false,
+         "1176: the old file is gone, the new one moves into place"},
+        {{ERROR_UNABLE_TO_MOVE_REPLACEMENT_2, PlacingFailure::MoveAside, false},
+         "nuevo",
+         false,
+         false,
+         "1177: the old file is aside, the new one moves into place"},
+        {{ERROR_UNABLE_TO_MOVE_REPLACEMENT, PlacingFailure::Remove, true},
+         nullptr,
+         true,
+         true,
+         "1176 and the move fails too: the new text stays under its temporary name"},
+        {{ERROR_ACCESS_DENIED, PlacingFailure::Leave, false},
+         "viejo",
+         false,
+         true,
+         "any other failure: the old file as it was, no temporary file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        TempFolder folder(L"celdana-replace");
+        const std::string path = folder.Utf8() + "doc.txt";
+        WinFileSystem().WriteFile(path, "viejo");
+        placing = c.failure;
+        WinFileSystem files(FileMoveCalls{&FailingReplace, &MoveOrFail});
+        std::string message;
+        try {
+            files.WriteFile(path, "nuevo");
+        } catch (const AppError& error) {
+            message = error.what();
+        }
+        EXPECT_EQ(!message.empty(), c.throws) << message;
+        if (c.expectedFile)
+            EXPECT_EQ(files.ReadFile(path), c.expectedFile);
+        else
+            EXPECT_FALSE(files.FileExists(path));
+        std::vector<std::wstring> temporaries;
+        for (const std::wstring& name : folder.Names())
+            if (name.find(L".celdana-tmp") != std::wstring::npos) temporaries.push_back(name);
+        ASSERT_EQ(temporaries.size(), c.temporaryKept ? 1u : 0u);
+        if (c.temporaryKept) {
+            const std::string kept = WideToUtf8(temporaries[0]);
+            EXPECT_EQ(files.ReadFile(folder.Utf8() + kept), "nuevo");
+            EXPECT_NE(message.find(kept), std::string::npos) << message;
+        }
+    }
+}
+
+TEST(WinFileSystem, NewFilesFoldersRemovalAndRelativeNames) {
+    TempFolder folder(L"celdana-new");
+    WinFileSystem files;
+    const std::string path = folder.Utf8() + "recuperado.txt";
+    EXPECT_TRUE(files.WriteNewFile(path, "primero"));
+    EXPECT_FALSE(files.WriteNewFile(path, "segundo"));  // the name is taken: left alone
+    EXPECT_EQ(files.ReadFile(path), "primero");
+    EXPECT_EQ(folder.Names(), std::vector<std::wstring>{L"recuperado.txt"});
+    files.RemoveFile(path);
+    files.RemoveFile(path);  // already gone
+    EXPECT_FALSE(files.FileExists(path));
+
+    const std::string sub = folder.Utf8() + "Celdana";
+    files.CreateFolder(sub);
+    files.CreateFolder(sub);  // already there
+    EXPECT_TRUE(files.CanWriteIn(sub));
+    EXPECT_FALSE(files.CanWriteIn(folder.Utf8() + "no-existe"));
+    files.WriteFile(folder.Utf8() + "archivo", "x");
+    EXPECT_THROW(files.CreateFolder(folder.Utf8() + "archivo"), AppError);  // a file in its place
+
+    // A name without a folder, as typed at a command prompt.
+    wchar_t before[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, before);
+    ASSERT_TRUE(SetCurrentDirectoryW(Utf8ToWide(sub).c_str()));
+    files.WriteFile("carta.txt", "hola");
+    files.WriteFile("carta.txt", "hola de nuevo");
+    SetCurrentDirectoryW(before);
+    EXPECT_EQ(files.ReadFile(sub + "\\carta.txt"), "hola de nuevo");
+}
+
 // A hidden rich-text control, as the main window makes it.
 class RichEditHost {
 public:

@@ -16,6 +16,13 @@ public:
     virtual std::string ExePath() const = 0;                           // full path of the running executable
     virtual std::vector<std::string> Arguments() const = 0;            // command line, without the program
     virtual DriveType DriveTypeOf(const std::string& root) const = 0;  // root like "C:\"
+    // The full form of a path given relative to the folder the program was
+    // started in (a name typed at a command prompt).
+    virtual std::string FullPath(const std::string& path) const = 0;
+    // The user's own application-data folder (%APPDATA%); empty when unknown.
+    virtual std::string UserDataFolder() const = 0;
+    // The folders where programs are installed for every user (Program Files).
+    virtual std::vector<std::string> ProgramFilesFolders() const = 0;
 };
 
 // Whole-file access by path. Paths are UTF-8, so that any Windows file name
@@ -33,6 +40,15 @@ public:
     // Replaces the file as a whole: the data goes to a new file in the same
     // folder first, so that a failure leaves the old file as it was.
     virtual void WriteFile(const std::string& path, const std::string& data) = 0;
+    // As WriteFile, but only when no file of that name exists: false then,
+    // and the existing file is left alone (two programs never take one name).
+    virtual bool WriteNewFile(const std::string& path, const std::string& data) = 0;
+    // Removes a file; a missing one is no failure.
+    virtual void RemoveFile(const std::string& path) = 0;
+    // Makes a folder whose parent exists; an existing one is no failure.
+    virtual void CreateFolder(const std::string& path) = 0;
+    // Whether this user may create files in the folder.
+    virtual bool CanWriteIn(const std::string& folder) const = 0;
 };
 
 }  // namespace celdana

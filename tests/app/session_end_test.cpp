@@ -1,0 +1,160 @@
+// The end of the Windows session with unsaved text: the text is kept in a
+// recovery file and offered back at the next start.
+#include <gtest/gtest.h>
+
+#include "core/ini.h"
+#include "fakes/main_window_harness.h"
+
+namespace celdana {
+namespace {
+
+constexpr const char* kIni = "C:\\Celdana\\Celdana.ini";
+constexpr const char* kRecuperado1 = "C:\\Celdana\\Celdana-recuperado-1.txt";
+constexpr const char* kRecuperado2 = "C:\\Celdana\\Celdana-recuperado-2.txt";
+
+// One run of the program: its files are handed on to the next run, as the
+// disk keeps them.
+struct ProgramRun : MainWindowHarness {
+    explicit ProgramRun(const FakeFileSystem* before = nullptr) {
+        if (before) files.files = before->files;
+    }
+    void Type(const std::string& text) {
+        memo1.SetText(memo1.Text() + text);
+        memo1.SetModified(true);
+    }
+};
+
+TEST(SessionEnd, UnsavedTextComesBackUnderItsNameAndKindAndSavesWhereItWas) {
+    ProgramRun first;
+    first.files.files["C:\\Docs\\canci\xC3\xB3n.txt"] =
+        "\xEF\xBB\xBF"
+        "a\xC3\xB1o";  // UTF-8 with its mark
+    first.system.arguments = {"C:\\Docs\\canci\xC3\xB3n.txt"};
+    first.form.FormCreate();
+    first.memo1.SetFontSize(18);
+    first.Type(" nuevo");
+
+    ASSERT_TRUE(first.form.FormQueryEndSession());
+    ASSERT_TRUE(first.files.FileExists(kRecuperado1));
+    first.form.FormEndSession(true);
+    // The settings are written at the end of the session too.
+    EXPECT_EQ(IniDocument(first.files.files.at(kIni)).ReadInteger("Celdana", "TFuente", 0), 18);
+    EXPECT_TRUE(first.prompts.boxes.empty());  // nothing asked while the session ends
+
+    ProgramRun next(&first.files);
+    next.prompts.answers = {Answer::Yes};
+    next.form.FormCreate();
+    ASSERT_EQ(next.prompts.boxes.size(), 1u);
+    EXPECT_NE(next.prompts.boxes[0].text.find("canci\xF3n.txt"), std::string::npos)
+        << next.prompts.boxes[0].text;
+    EXPECT_EQ(next.prompts.boxes[0].flags, box::YesNo | box::IconInformation);
+    EXPECT_EQ(next.memo1.Text(), "a\xF1o nuevo");
+    EXPECT_TRUE(next.memo1.Modified());
+    EXPECT_EQ(next.window.caption, "canci\xF3n.txt - Celdana");
+    EXPECT_FALSE(next.files.FileExists(kRecuperado1));
+
+    next.form.Save1Click();  // no dialog: written where it was, as UTF-8 with its mark
+    EXPECT_EQ(next.files.files.at("C:\\Docs\\canci\xC3\xB3n.txt"),
+              "\xEF\xBB\xBF"
+              "a\xC3\xB1o nuevo");
+    EXPECT_FALSE(next.memo1.Modified());
+}
+
+TEST(SessionEnd, AnUntitledTextComesBackUntitledAndSaveAsksForAName) {
+    ProgramRun first;
+    first.form.FormCreate();
+    first.Type(
+        "Sin nombre todav\xED"
+        "a");
+    ASSERT_TRUE(first.form.FormQueryEndSession());
+
+    ProgramRun next(&first.files);
+    next.prompts.answers = {Answer::Yes};
+    next.form.FormCreate();
+    EXPECT_EQ(next.memo1.Text(),
+              "Sin nombre todav\xED"
+              "a");
+    EXPECT_EQ(next.window.caption, "texto.txt - Celdana");
+    next.dialogs.saves.push_back({"C:\\Docs\\nueva.txt"});
+    next.form.Save1Click();
+    ASSERT_EQ(next.dialogs.saveShown.size(), 1u);
+    EXPECT_EQ(next.files.files.at("C:\\Docs\\nueva.txt"),
+              "Sin nombre todav\xED"
+              "a");
+}
+
+TEST(SessionEnd, NoDiscardsTheTextAndTheStartGoesOnAsUsual) {
+    ProgramRun first;
+    first.files.files["C:\\Celdana\\texto.txt"] = "guardado";
+    first.form.FormCreate();
+    first.Type(" y perdido");
+    ASSERT_TRUE(first.form.FormQueryEndSession());
+
+    ProgramRun next(&first.files);
+    next.prompts.answers = {Answer::No};
+    next.form.FormCreate();
+    EXPECT_EQ(next.memo1.Text(), "guardado");
+    EXPECT_FALSE(next.memo1.Modified());
+    EXPECT_FALSE(next.files.FileExists(kRecuperado1));
+
+    ProgramRun third(&next.files);  // asked once only
+    third.form.FormCreate();
+    EXPECT_TRUE(third.prompts.boxes.empty());
+}
+
+TEST(SessionEnd, NothingIsKeptWithoutUnsavedTextOrWhenTheEndIsCalledOff) {
+    ProgramRun saved;
+    saved.form.FormCreate();
+    EXPECT_TRUE(saved.form.FormQueryEndSession());
+    EXPECT_FALSE(saved.files.FileExists(kRecuperado1));
+
+    ProgramRun calledOff;
+    calledOff.form.FormCreate();
+    calledOff.Type("sigue aqu\xED");
+    ASSERT_TRUE(calledOff.form.FormQueryEndSession());
+    ASSERT_TRUE(calledOff.files.FileExists(kRecuperado1));
+    calledOff.form.FormEndSession(false);  // another program said no
+    EXPECT_FALSE(calledOff.files.FileExists(kRecuperado1));
+    EXPECT_EQ(calledOff.memo1.Text(), "sigue aqu\xED");
+    EXPECT_TRUE(calledOff.memo1.Modified());
+}
+
+TEST(SessionEnd, EachWindowKeepsItsOwnTextAndEachIsOfferedInTurn) {
+    ProgramRun one, two;  // two windows of the program, on the same disk
+    one.form.FormCreate();
+    two.form.FormCreate();
+    one.Type("primera ventana");
+    two.Type("segunda ventana");
+    ASSERT_TRUE(one.form.FormQueryEndSession());
+    two.files.files = one.files.files;
+    ASSERT_TRUE(two.form.FormQueryEndSession());
+    EXPECT_TRUE(two.files.FileExists(kRecuperado1));
+    EXPECT_TRUE(two.files.FileExists(kRecuperado2));
+
+    ProgramRun next(&two.files);
+    next.prompts.answers = {Answer::No, Answer::Yes};
+    next.form.FormCreate();
+    EXPECT_EQ(next.prompts.boxes.size(), 2u);
+    EXPECT_EQ(next.memo1.Text(), "segunda ventana");
+    EXPECT_FALSE(next.files.FileExists(kRecuperado1));
+    EXPECT_FALSE(next.files.FileExists(kRecuperado2));
+}
+
+TEST(SessionEnd, TextThatCannotBeKeptHoldsTheEndBack) {
+    ProgramRun run;
+    run.form.FormCreate();
+    run.Type("importante");
+    run.files.failingPaths.insert(kRecuperado1);
+    EXPECT_FALSE(run.form.FormQueryEndSession());
+}
+
+TEST(SessionEnd, ADamagedRecoveryFileIsLeftAloneAndNotOffered) {
+    ProgramRun run;
+    run.files.files[kRecuperado1] = "otra cosa";
+    run.form.FormCreate();
+    EXPECT_TRUE(run.prompts.boxes.empty());
+    EXPECT_EQ(run.files.files.at(kRecuperado1), "otra cosa");
+}
+
+}  // namespace
+}  // namespace celdana

@@ -1,0 +1,49 @@
+// The recovery file kept when the Windows session ends with unsaved text.
+#include <gtest/gtest.h>
+
+#include "core/recovery_record.h"
+
+namespace celdana {
+namespace {
+
+TEST(RecoveryRecord, EveryFieldComesBackAsItWasKept) {
+    struct Case {
+        DocumentoRecuperado documento;
+        const char* note;
+    };
+    const Case cases[] = {
+        {{"C:\\Docs\\carta.txt", false, "", false, "", "Querida Ana,\r\nhola."}, "plain text"},
+        {{"C:\\Docs\\canci\xC3\xB3n.txt", false, "utf8", true, "C:\\Docs\\canci\xC3\xB3n.doc", "a\xF1o"},
+         "UTF-8 name, kind, mark and the file read"},
+        {{"C:\\Celdana\\texto.txt", true, "bin", false, "", "65 66"}, "untitled listing"},
+        // The text may hold anything, header-like lines and blank lines included.
+        {{"C:\\a.txt", false, "dos", false, "", "\r\n\r\nDocumento=otro\r\n\r\n"}, "text like a header"},
+        {{"C:\\a.txt", false, "", false, "", ""}, "empty text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        const auto leido = LeerRecuperacion(TextoDeRecuperacion(c.documento));
+        ASSERT_TRUE(leido.has_value());
+        EXPECT_EQ(leido->ruta, c.documento.ruta);
+        EXPECT_EQ(leido->sinNombre, c.documento.sinNombre);
+        EXPECT_EQ(leido->tipo, c.documento.tipo);
+        EXPECT_EQ(leido->marca, c.documento.marca);
+        EXPECT_EQ(leido->leido, c.documento.leido);
+        EXPECT_EQ(leido->texto, c.documento.texto);
+    }
+}
+
+TEST(RecoveryRecord, OtherFilesAreNotTakenForOne) {
+    const std::string valido = TextoDeRecuperacion({"C:\\a.txt", false, "", false, "", "hola"});
+    for (const std::string& bytes :
+         {std::string(), std::string("hola"), valido.substr(0, valido.find("\r\n\r\n")),
+          std::string("Celdana: texto recuperado\r\nTipo=dos\r\n\r\nsin documento"),
+          std::string("Celdana: texto recuperado\r\nDocumento=C:\\a.txt\r\nsin igual\r\n\r\nx"),
+          std::string("[Celdana]\r\nDocumento=C:\\a.txt\r\n\r\nx")}) {
+        SCOPED_TRACE(bytes);
+        EXPECT_FALSE(LeerRecuperacion(bytes).has_value());
+    }
+}
+
+}  // namespace
+}  // namespace celdana
