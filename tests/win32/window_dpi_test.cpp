@@ -27,14 +27,15 @@ TEST(WindowDpi, MainWindowTakesTheSuggestedRectangle) {
     MainForm form(GetModuleHandleW(nullptr));
     form.Show(SW_SHOW);
     testing::Pump();
-    RECT before{};
-    GetWindowRect(form.Memo1().Handle(), &before);
     ExpectTakesTheSuggestedRectangle(form.Handle(), form.Memo1().Handle());
-    RECT after{};
-    GetWindowRect(form.Memo1().Handle(), &after);
-    // At the same density the document keeps its size.
-    EXPECT_EQ(after.right - after.left, before.right - before.left);
-    EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
+    // At the same density the document fills the new client area, inside
+    // its 5-pixel margins.
+    RECT client{};
+    GetClientRect(form.Handle(), &client);
+    RECT document{};
+    GetWindowRect(form.Memo1().Handle(), &document);
+    EXPECT_EQ(document.right - document.left, client.right - 2 * 5);
+    EXPECT_EQ(document.bottom - document.top, client.bottom - 2 * 5);
 }
 
 TEST(WindowDpi, MovingTextWindowTakesTheSuggestedRectangle) {
