@@ -157,10 +157,12 @@ public:
     const std::string& Text() const override { return text_; }
     void SetSelStart(int pos) override { start_ = pos; }
     void SetSelLength(int length) override { length_ = length; }
-    void ReplaceSelection(const std::string& text) override {
+    void Load(const std::string& text, int) { text_ = text; }
+
+protected:
+    void ReplaceSelectedText(const std::string& text) override {
         text_.replace(static_cast<std::size_t>(start_), static_cast<std::size_t>(length_), text);
     }
-    void Load(const std::string& text, int) { text_ = text; }
 
 private:
     std::string text_;

@@ -62,14 +62,10 @@ void BM_SiguienteTitulo(benchmark::State& state) {
     const std::string lines = celdana::bench::LinesDocument(49 * 62);
     for (int chapter = 1; text.size() < kMegabyte; ++chapter)
         text += "Cap\xEDtulo " + std::to_string(chapter) + "\r\n" + lines + "\r\n";
-    int line = 0, caret = 0;
+    int caret = 0;
     for (auto _ : state) {
-        const auto d = celdana::BuscarTitulo(text, line, caret, true);
-        if (d) {
-            line = d->linea, caret = d->caret;
-        } else {
-            line = 0, caret = 0;
-        }
+        const auto d = celdana::BuscarTitulo(text, caret, true);
+        caret = d ? d->caret : 0;
         benchmark::DoNotOptimize(d);
     }
 }

@@ -8,11 +8,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     celdana::EsTitulo(text);
-    const int line = size > 0 ? data[0] % 8 - 1 : 0;
-    const int caret = size > 1 ? data[1] : 0;
+    const int caret = size > 0 ? data[0] - 8 : 0;
     for (bool down : {true, false}) {
-        if (const auto d = celdana::BuscarTitulo(text, line, caret, down)) {
-            if (d->caret < 1 || static_cast<std::size_t>(d->caret) > text.size()) __builtin_trap();
+        if (const auto d = celdana::BuscarTitulo(text, caret, down)) {
+            if (d->caret < 0 || static_cast<std::size_t>(d->caret) > text.size()) __builtin_trap();
         }
     }
     return 0;

@@ -118,9 +118,13 @@ unlink_home_folders() {
 # A fresh prefix in $1 (default: the Windows build tree's own) with a virtual
 # desktop, no audio driver and no crash dialog, served by one persistent
 # wineserver (each Wine start then costs little). An inherited WINEPREFIX is
-# ignored: the prefix is always one of ours.
+# ignored: the prefix is always one of ours. Further arguments are registry
+# files imported with the settings, before Wine's services start for good
+# (the serial ports named under HKLM\Software\Wine\Ports, for one).
 start_wine() {
   local prefix=${1:-$CELDANA_BUILD/win64/wineprefix}
+  [ $# -gt 0 ] && shift
+  local reg
   use_utf8_locale
   fresh_prefix "$prefix" || return 1
   export WINEPREFIX=$prefix
@@ -130,7 +134,9 @@ start_wine() {
   export CELDANA_WINE_READY=1  # tells helper scripts that this environment is ours
   "$WINESERVER_BIN" -p
   wine_run wineboot -i >/dev/null 2>&1
-  wine_run regedit /S "$CELDANA_ROOT/scripts/lib/wine-settings.reg" >/dev/null 2>&1
+  for reg in "$CELDANA_ROOT/scripts/lib/wine-settings.reg" "$@"; do
+    wine_run regedit /S "$reg" >/dev/null 2>&1
+  done
   "$WINESERVER_BIN" -k >/dev/null 2>&1 || true
   "$WINESERVER_BIN" -w >/dev/null 2>&1 || true
   "$WINESERVER_BIN" -p

@@ -11,6 +11,7 @@
 #include "app/text_update.h"
 #include "core/braille/cell_rules.h"
 #include "core/braille/keyboard_cells.h"
+#include "core/caret_moves.h"
 #include "core/lines.h"
 
 namespace celdana {
@@ -20,30 +21,6 @@ using braille::kTeclasDeAcorde;
 constexpr std::size_t kLargoCadenaCorta = 7;  // TeclasPulsadas and Acorde keep at most this
 constexpr int ColumnaTimbre = 35;
 
-// The key codes of the letters are their capitals, the space bar's is 32.
-bool EsTeclaDeAcorde(std::uint16_t key) {
-    return key < 0x80 && kTeclasDeAcorde.find(static_cast<char>(key)) != std::string_view::npos;
-}
-
-// The code of text[i]; 0 outside the text, so a missing character is no
-// digit, no letter, no line break and counts as a blank.
-unsigned char CodigoEn(const std::string& texto, long long i) {
-    return i >= 0 && i < static_cast<long long>(texto.size())
-               ? static_cast<unsigned char>(texto[static_cast<std::size_t>(i)])
-               : 0;
-}
-
-// LF, VT, FF or CR: what the line scans step over.
-bool EsSalto(unsigned char c) { return c >= 10 && c <= 13; }
-
-// Where the keyboard's word moves stop: a line feed before a printable
-// character, a carriage return, or a blank before a printable character.
-bool EsParadaDePalabra(const std::string& texto, long long i) {
-    const unsigned char c = CodigoEn(texto, i);
-    const unsigned char siguiente = CodigoEn(texto, i + 1);
-    return (c == '\n' && siguiente > 13) || c == '\r' || (c == ' ' && siguiente > 32);
-}
-
 void GuardarCorta(std::string& destino, std::string valor) {
     if (valor.size() > kLargoCadenaCorta) valor.resize(kLargoCadenaCorta);
     destino = std::move(valor);
@@ -51,40 +28,27 @@ void GuardarCorta(std::string& destino, std::string valor) {
 
 }  // namespace
 
-void TForm1::EscribirEnMemo(const std::string& nuevo, std::size_t desde) {
-    FijarLineaActual(desde);
-    ReplaceTextMinimally(Memo1, nuevo);
-}
-
-int TForm1::LineaActual() const {
-    FijarLineaActual(0);
-    return LineaActual_;
-}
-
-void TForm1::FijarLineaActual(std::size_t desde) const {
-    if (!CaretDeLineaActual_ || desde >= static_cast<std::size_t>(*CaretDeLineaActual_)) return;
-    LineaActual_ = CalcularLinea(*CaretDeLineaActual_);
-    CaretDeLineaActual_.reset();
-}
-
-void TForm1::PonerLineaActual(int linea) {
-    CaretDeLineaActual_.reset();
-    LineaActual_ = linea;
-}
-
 // ---------------------------------------------------------------------------
 // Key events
 
 void TForm1::Memo1KeyDown(std::uint16_t& key, ShiftState shift) {
     if (Memo2.Visible() || !BrailleActivado()) return;
     // Chord keys with a modifier are menu shortcuts (Ctrl+F...), not braille.
-    if (EsTeclaDeAcorde(key) && shift != shift::None) return;
+    if (LetraDeAcorde(key) && shift != shift::None) return;
+    // Backspace after the first half of a one-handed cell drops that half.
+    if (key == vk::Back && DescartarMitad()) {
+        RetrocesoDescartado_ = true;
+        return;
+    }
     TeclaAbajoBraille(key, shift);
 }
 
 void TForm1::Memo1KeyPress(char& key) {
     if (key == '\x1B') {
-        if (Memo2.Visible()) SalirDeAyuda();
+        if (Memo2.Visible())
+            SalirDeAyuda();
+        else if (Prueba_ == Prueba::Letras)
+            TerminarPruebaDeLetras();
         return;
     }
     if (Memo2.Visible()) return;  // the help is read with native keys only
@@ -113,6 +77,7 @@ void TForm1::Celdana1Click() {
         TeclasPulsadas_.clear();
         Caracter_.reset();
         SignoPendiente_ = Signo::Ninguno;
+        PrimeraMitad_.reset();
     } else {
         SonarSiempre("Bajo");
     }
@@ -125,6 +90,7 @@ void TForm1::TeclaPulsadaBraille(char key) {
     if (!Memo1.ReadOnly()) Memo1.SetReadOnly(true);
     // Backspace and Enter act natively: the area is made writable for them.
     if (key == '\b') {
+        if (std::exchange(RetrocesoDescartado_, false)) return;  // it dropped a half cell
         if (Memo1.SelStart() == 0) Sonar("Negativo");
         Memo1.SetReadOnly(false);
         return;
@@ -135,11 +101,11 @@ void TForm1::TeclaPulsadaBraille(char key) {
         return;
     }
 
-    const char letra = key >= 'a' && key <= 'z' ? static_cast<char>(key - 'a' + 'A') : key;
+    const char letra = LetraDeAcorde(
+        static_cast<unsigned char>(key >= 'a' && key <= 'z' ? static_cast<char>(key - 'a' + 'A') : key));
     // A held letter repeats its character: only its first counts. Every
     // blank counts, so that a held space bar shows as two blanks in a row.
-    const bool entra = letra == ' ' || (kTeclasDeAcorde.find(letra) != std::string_view::npos &&
-                                        TeclasPulsadas_.find(letra) == std::string::npos);
+    const bool entra = letra == ' ' || (letra && TeclasPulsadas_.find(letra) == std::string::npos);
     if (!entra) return;
 
     if (TeclasPulsadas_.empty()) {
@@ -158,7 +124,8 @@ void TForm1::TeclaPulsadaBraille(char key) {
 }
 
 void TForm1::TeclaArribaBraille(std::uint16_t key, ShiftState shift) {
-    if (EsTeclaDeAcorde(key) && shift != shift::None) return;
+    const char letra = LetraDeAcorde(key);
+    if (letra && shift != shift::None) return;
     // A held, repeating space bar: the chord completes at this key-up with
     // what Acorde has collected.
     if (TeclasPulsadas_.find("  ") != std::string::npos) TeclasPulsadas_.clear();
@@ -167,10 +134,10 @@ void TForm1::TeclaArribaBraille(std::uint16_t key, ShiftState shift) {
     const bool flecha = key == vk::Left || key == vk::Up || key == vk::Right || key == vk::Down;
     if (flecha && FlechaArriba(key, shift)) return;
 
-    if (EsTeclaDeAcorde(key)) std::erase(TeclasPulsadas_, static_cast<char>(key));
+    if (letra) std::erase(TeclasPulsadas_, letra);
     if (TeclasPulsadas_.empty() && !Acorde_.empty())
         CompletarAcorde();
-    else if (Pulsos_ > 2 && EsTeclaDeAcorde(key))
+    else if (Pulsos_ > 2 && letra)
         Sonar("Puntos_s");
     Pulsos_ = 0;
 
@@ -184,16 +151,18 @@ void TForm1::CompletarAcorde() {
         if (Acorde_.find(tecla) != std::string::npos) normal += tecla;
     TeclasPulsadas_ = normal;
     Acorde_ = normal;
+    EntregarAcorde(normal);
+    Acorde_.clear();
+    TeclasPulsadas_.clear();
+}
 
+void TForm1::EjecutarAcorde(const std::string& acorde) {
     const auto orden = std::find_if(braille::kOrdenesDeAcorde.begin(), braille::kOrdenesDeAcorde.end(),
-                                    [&](const braille::AcordeDeOrden& o) { return o.acorde == normal; });
+                                    [&](const braille::AcordeDeOrden& o) { return o.acorde == acorde; });
     if (orden != braille::kOrdenesDeAcorde.end())
         OrdenDeAcorde(orden->orden);
     else
-        Celda(normal);
-
-    Acorde_.clear();
-    TeclasPulsadas_.clear();
+        Celda(acorde);
 }
 
 void TForm1::OrdenDeAcorde(braille::OrdenDeAcorde orden) {
@@ -257,7 +226,6 @@ void TForm1::Celda(const std::string& acorde) {
     // The edit is known: applied as it is, not found again by comparing
     // texts (which, typing a character equal to the one after the caret,
     // would place it after that one and move the caret twice).
-    FijarLineaActual(e.inicio);
     ReplaceRange(Memo1, static_cast<int>(e.inicio), static_cast<int>(e.borrados), e.insertados);
     Memo1.SetSelStart(PosicionInsercion_);
     if (!r.caracter) {  // the "#" of a second number sign: no sound, no column
@@ -268,16 +236,11 @@ void TForm1::Celda(const std::string& acorde) {
     if (!Memo1.Modified()) Memo1.SetModified(true);
     Caracter_ = *r.caracter;
     Sonar("Let_s");
+    AnunciarCaracter(*r.caracter);
 }
 
 // ---------------------------------------------------------------------------
 // Caret keys, bell and Enter
-
-// The lines are the text's own (split at CR LF, as the document reads), not
-// the wrapped screen lines: counted in the cached text this costs a
-// memchr-speed scan, where asking the control line by line costs seconds on
-// a long document.
-int TForm1::CalcularLinea(int caret) const { return LineaDeCaret(Memo1.Text(), caret); }
 
 void TForm1::TeclaAbajoBraille(std::uint16_t key, ShiftState shift) {
     // The caret keys of braille mode: when each is refused before anything
@@ -324,7 +287,7 @@ void TForm1::TeclaAbajoBraille(std::uint16_t key, ShiftState shift) {
     }
     // Counted when a reader asks (arrow keys, line and heading commands):
     // scanning a long text on every key would slow typing down.
-    CaretDeLineaActual_ = p;
+    AnotarLineaActual(p);
     if (!tecla) return;
 
     if (tecla->borraSigno) SignoPendiente_ = Signo::Ninguno;
@@ -441,69 +404,34 @@ void TForm1::SonidoEnter() {
 // ---------------------------------------------------------------------------
 // Chord commands
 
-// To the start of the next line that is not empty, or to the end of the text.
-void TForm1::LineaSiguiente() {
-    const std::string& texto = Memo1.Text();
-    const int p = Memo1.SelStart();
-    if (p >= Memo1.TextLength()) return;
-    std::size_t i = texto.find('\r', static_cast<std::size_t>(p));
-    if (i == std::string::npos) i = texto.size() - 1;
-    while (i + 1 < texto.size() && EsSalto(CodigoEn(texto, static_cast<long long>(i + 1)))) ++i;
-    Memo1.SetSelStart(static_cast<int>(i) + 1);
-}
+// The moves themselves are worked out on the text; here the caret goes
+// there and the stops at a line end sound.
+void TForm1::LineaSiguiente() { Memo1.SetSelStart(InicioLineaSiguiente(Memo1.Text(), Memo1.SelStart())); }
 
-// To the start of the previous line that is not empty, or to the start of the text.
-void TForm1::LineaAnterior() {
-    const std::string& texto = Memo1.Text();
-    int q = TrasRetornoAnterior(texto, Memo1.SelStart());  // start of the caret's line
-    while (q > 0 && EsSalto(CodigoEn(texto, q - 1))) --q;  // back over the breaks before it
-    Memo1.SetSelStart(TrasRetornoAnterior(texto, q));
-}
+void TForm1::LineaAnterior() { Memo1.SetSelStart(InicioLineaAnterior(Memo1.Text(), Memo1.SelStart())); }
 
-// Just after the next word end: a blank before a word, or either half of a
-// line break (the caret stops at the line end first).
 void TForm1::PalabraSiguiente() {
-    const std::string& texto = Memo1.Text();
-    const auto largo = static_cast<long long>(texto.size());
-    long long i = Memo1.SelStart();
-    while (i < largo && !EsParadaDePalabra(texto, i)) ++i;
-    const int destino = static_cast<int>(i < largo ? i + 1 : largo);
+    const int destino = TrasPalabraSiguiente(Memo1.Text(), Memo1.SelStart());
     Memo1.SetSelStart(destino);
-    if (CodigoEn(texto, destino - 1) == '\r') SonarSiempre("Bajo");  // stopped at a line end
+    if (CodigoEn(Memo1.Text(), destino - 1) == '\r') SonarSiempre("Bajo");  // stopped at a line end
 }
 
 void TForm1::PalabraAnterior() {
-    const std::string& texto = Memo1.Text();
-    // From two places back, so that the blank before the caret's own word
-    // does not stop the scan.
-    long long i = static_cast<long long>(Memo1.SelStart()) - 2;
-    while (i >= 0 && !EsParadaDePalabra(texto, i)) --i;
-    const int destino = static_cast<int>(i + 1);
+    const int destino = TrasPalabraAnterior(Memo1.Text(), Memo1.SelStart());
     Memo1.SetSelStart(destino);
-    if (CodigoEn(texto, destino - 1) == '\r') SonarSiempre("Bajo");
+    if (CodigoEn(Memo1.Text(), destino - 1) == '\r') SonarSiempre("Bajo");
 }
 
 void TForm1::CaracterDerecha() {
-    const std::string& texto = Memo1.Text();
-    int p = Memo1.SelStart();
-    if (CodigoEn(texto, p) == '\r') {
-        SonarSiempre("Bajo");
-        p += 2;
-    } else {
-        p += 1;
-    }
-    Memo1.SetSelStart(std::min(p, Memo1.TextLength()));
+    const int p = Memo1.SelStart();
+    if (CodigoEn(Memo1.Text(), p) == '\r') SonarSiempre("Bajo");
+    Memo1.SetSelStart(CaracterALaDerecha(Memo1.Text(), p));
 }
 
 void TForm1::CaracterIzquierda() {
-    const std::string& texto = Memo1.Text();
     const int p = Memo1.SelStart();
-    if (CodigoEn(texto, p - 1) == '\n') {
-        SonarSiempre("Bajo");
-        Memo1.SetSelStart(std::max(p - 2, 0));
-    } else if (p > 0) {
-        Memo1.SetSelStart(p - 1);
-    }
+    if (CodigoEn(Memo1.Text(), p - 1) == '\n') SonarSiempre("Bajo");
+    Memo1.SetSelStart(CaracterALaIzquierda(Memo1.Text(), p));
 }
 
 void TForm1::BorrarAnterior() {

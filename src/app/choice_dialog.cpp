@@ -12,7 +12,9 @@ int DialogoDeSeleccion(ChoiceDialog& dialogo, const std::string& titulo, const s
     if (const auto* error = std::get_if<DescripcionNoValida>(&leida))
         throw AppError("No se puede mostrar el di\xE1logo \"" + titulo + "\": " + error->motivo + ".");
     const DescripcionDeDialogo& descripcion = std::get<DescripcionDeDialogo>(leida);
-    if (auto respuesta = dialogo.Show(titulo, mensaje, descripcion)) {
+    // Screen readers name a field by the text before it: with no prompt of
+    // its own the field takes the question of the title.
+    if (auto respuesta = dialogo.Show(titulo, mensaje.empty() ? titulo : mensaje, descripcion)) {
         valor = std::move(*respuesta);
         return 1;
     }

@@ -1,5 +1,6 @@
 // The document's life: new, open, save, save as and the save-changes step,
 // with the loader and the writer of every kind of file.
+#include <array>
 #include <string_view>
 
 #include "app/app_error.h"
@@ -19,15 +20,38 @@ namespace celdana {
 namespace {
 
 constexpr const char* kFiltroAbrir = "Archivos de texto (*.TXT)|*.txt|Cualquier archivo (*.*)|*.*";
-// Filters 1 to 3 keep their numbers; UTF-8 came later as the fourth.
-constexpr const char* kFiltroGuardar =
-    "Archivos de texto (*.TXT)|*.txt|Texto MS-DOS (*.txt)|*.txt|Archivo binario (*.*)|*.*|"
-    "Texto UTF-8 (*.txt)|*.txt";
 
-// How Save writes a document back (TipoArchivo).
-constexpr std::string_view kGuardaTexto = "";
-constexpr std::string_view kGuardaDos = "dos";
-constexpr std::string_view kGuardaListado = "bin";
+// The formats of the Save As dialog, in the order of its filter: the
+// dialog's filter index (1-based, remembered from one Save As to the next)
+// is a row's place here, so rows keep their places; UTF-8 came later as the
+// fourth.
+struct FormatoDeGuardado {
+    std::string_view titulo;
+    std::string_view patron;
+    TipoDocumento tipo;
+};
+constexpr std::array<FormatoDeGuardado, 4> kFormatosGuardar{{
+    {"Archivos de texto (*.TXT)", "*.txt", TipoDocumento::Texto},
+    {"Texto MS-DOS (*.txt)", "*.txt", TipoDocumento::Dos},
+    {"Archivo binario (*.*)", "*.*", TipoDocumento::Listado},
+    {"Texto UTF-8 (*.txt)", "*.txt", TipoDocumento::Utf8},
+}};
+
+std::string FiltroGuardar() {
+    std::string filtro;
+    for (const FormatoDeGuardado& f : kFormatosGuardar) {
+        if (!filtro.empty()) filtro += '|';
+        filtro.append(f.titulo).append("|").append(f.patron);
+    }
+    return filtro;
+}
+
+// The format of a filter index; an index out of range writes plain text.
+TipoDocumento FormatoDelFiltro(int indice) {
+    return indice >= 1 && indice <= static_cast<int>(kFormatosGuardar.size())
+               ? kFormatosGuardar[static_cast<std::size_t>(indice - 1)].tipo
+               : TipoDocumento::Texto;
+}
 
 // The text area of Windows holds about a thousand million characters, but
 // laying out a wrapped text of more than a few tens of megabytes takes the
@@ -54,7 +78,7 @@ void ComprobarTamano(const std::string& ruta, std::uint64_t tamano, std::uint64_
 // A file read into the editor's text, with how Save writes it back.
 struct TForm1::Documento {
     std::string texto;
-    std::string tipo;  // TipoArchivo: "", "dos", "bin", "utf8", "utf16", "utf16be"
+    TipoDocumento tipo = TipoDocumento::Texto;
     bool marca = false;
     std::size_t sinForma = 0;  // Unicode characters shown as "?"
 };
@@ -99,7 +123,7 @@ void TForm1::NewClick() {
     if (RespuestaGuardar_ == Answer::Cancel) return;
 
     NombreArchivo_ = OpenDialogFileName_ = SaveDialogFileName_ = DocumentoPorDefecto();
-    TipoArchivo_.clear();
+    TipoArchivo_ = TipoDocumento::Texto;
     MarcaUtf8_ = false;
     ArchivoAbierto_.clear();
     AbrirSinDialogo_ = true;
@@ -208,7 +232,9 @@ TForm1::Documento TForm1::CargarDocumento(const std::string& ruta) {
         const TextoUnicode leido = tipo == kTipoUtf8 ? Utf8AWindows(*bytes) : Utf16AWindows(*bytes);
         if (leido.texto.find('\0') != std::string::npos) return CargarListado(ruta);
         documento.texto = SaltosCRLF(leido.texto);
-        documento.tipo = tipo;
+        documento.tipo = tipo == kTipoUtf8    ? TipoDocumento::Utf8
+                         : tipo == kTipoUtf16 ? TipoDocumento::Utf16
+                                              : TipoDocumento::Utf16Be;
         documento.marca = leido.marca;
         documento.sinForma = leido.sinForma;
         return documento;
@@ -217,7 +243,7 @@ TForm1::Documento TForm1::CargarDocumento(const std::string& ruta) {
     documento.texto = SaltosCRLF(*bytes);
     if (tipo == kTipoDos) {
         TextoDesdeDos(documento.texto);
-        documento.tipo = kGuardaDos;
+        documento.tipo = TipoDocumento::Dos;
     } else if (tipo == kTipoBraille) {
         documento.texto = BrailleAANSI(documento.texto);
     }
@@ -242,7 +268,7 @@ TForm1::Documento TForm1::CargarListado(const std::string& ruta) {
     // million items again for every screen line, and would hold the program
     // for hours; reading the listing back ignores the line breaks.
     documento.texto = ListadoEnLineas(ArchivoACodigoAnsi(*bytes, letras == Answer::Yes), kItemsPorLinea);
-    documento.tipo = kGuardaListado;
+    documento.tipo = TipoDocumento::Listado;
     return documento;
 }
 
@@ -296,7 +322,7 @@ bool TForm1::GuardarComo() {
             SonarSiempre("Negativo");
             return false;
         }
-        auto elegido = p_.dialogs.ShowSave(SaveDialogFileName_, kFiltroGuardar, SaveDialogFilterIndex_);
+        auto elegido = p_.dialogs.ShowSave(SaveDialogFileName_, FiltroGuardar(), SaveDialogFilterIndex_);
         if (!elegido) return false;
         // Whatever the filter, the name gets ".txt".
         const std::string ruta = ConExtensionTxt(*elegido);
@@ -309,12 +335,12 @@ bool TForm1::GuardarComo() {
                                           "Celdana", box::YesNo | box::IconInformation | box::DefaultButton2);
             if (respuesta != Answer::Yes) continue;
         }
-        switch (SaveDialogFilterIndex_) {
-            case 2: EscribirDocumento(ruta, std::string(kGuardaDos), false); break;
-            case 3: EscribirDocumento(ruta, std::string(kGuardaListado), false); break;
-            case 4: EscribirDocumento(ruta, std::string(kTipoUtf8), false); break;
-            default: EscribirDocumento(ruta, std::string(kGuardaTexto), false); break;
-        }
+        // The document's kind follows the format chosen: the next Save
+        // writes the same way.
+        const TipoDocumento tipo = FormatoDelFiltro(SaveDialogFilterIndex_);
+        EscribirDocumento(ruta, tipo, false);
+        TipoArchivo_ = tipo;
+        MarcaUtf8_ = false;
         OpenDialogFileName_ = ruta;
         ArchivoAbierto_.clear();
         Memo1.SetModified(false);
@@ -324,20 +350,19 @@ bool TForm1::GuardarComo() {
 }
 
 // Turns the text into the file's bytes as `tipo` says and replaces the file.
-void TForm1::EscribirDocumento(const std::string& ruta, const std::string& tipo, bool marca) {
+void TForm1::EscribirDocumento(const std::string& ruta, TipoDocumento tipo, bool marca) {
     const std::string& texto = Memo1.Text();
     std::string bytes;
-    if (tipo == kGuardaDos) {
-        bytes = texto;
-        TextoADos(bytes);
-    } else if (tipo == kGuardaListado) {
-        bytes = CodigoAnsiAArchivo(texto).bytes;
-    } else if (tipo == kTipoUtf8) {
-        bytes = WindowsAUtf8(texto, marca);
-    } else if (tipo == kTipoUtf16 || tipo == kTipoUtf16Be) {
-        bytes = WindowsAUtf16(texto, tipo == kTipoUtf16Be);
-    } else {
-        bytes = texto;
+    switch (tipo) {
+        case TipoDocumento::Texto: bytes = texto; break;
+        case TipoDocumento::Dos:
+            bytes = texto;
+            TextoADos(bytes);
+            break;
+        case TipoDocumento::Listado: bytes = CodigoAnsiAArchivo(texto).bytes; break;
+        case TipoDocumento::Utf8: bytes = WindowsAUtf8(texto, marca); break;
+        case TipoDocumento::Utf16:
+        case TipoDocumento::Utf16Be: bytes = WindowsAUtf16(texto, tipo == TipoDocumento::Utf16Be); break;
     }
     p_.files.WriteFile(ruta, bytes);
 }

@@ -4,7 +4,6 @@
 
 #include "app/app_error.h"
 #include "app/main_window.h"
-#include "core/ansi_case.h"
 #include "core/headings.h"
 #include "core/search.h"
 #include "core/space_filter.h"
@@ -19,12 +18,6 @@ std::string ConMarcasDeParrafo(std::string texto) {
     for (std::size_t i = texto.find("^p"); i != std::string::npos; i = texto.find("^p", i + 2))
         texto.replace(i, 2, "\r\n");
     return texto;
-}
-
-bool IgualesSinMayusculas(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return MayusculaAnsi(x) == MayusculaAnsi(y);
-           });
 }
 
 OpcionesBusqueda Opciones(const FindDialogOptions& o) { return {o.down, o.matchCase, o.wholeWord}; }
@@ -83,6 +76,13 @@ bool TForm1::FindInMemo(const std::string& texto, const OpcionesBusqueda& opcion
     return true;
 }
 
+// The selection is one occurrence of the search text, as a search with these
+// options selects it.
+bool TForm1::SeleccionEs(const std::string& texto, const OpcionesBusqueda& opciones) const {
+    return !texto.empty() && Memo1.SelLength() == static_cast<int>(texto.size()) &&
+           CoincideEn(Memo1.Text(), Memo1.SelStart(), texto, opciones);
+}
+
 void TForm1::Find1Click() {
     const std::string& texto = Memo1.Text();
     if (texto.empty()) {
@@ -121,11 +121,14 @@ void TForm1::Find(FindDialogKind dialogo) {
         Find1Click();
         return;
     }
+    // The options as the button was pressed: the system's dialog clears
+    // them from its flags when its text is changed (seen under Wine).
+    const OpcionesBusqueda opciones = Opciones(p_.findDialogs.Options(dialogo));
     if (texto.find("^p") != std::string::npos) {
         texto = ConMarcasDeParrafo(texto);
         p_.findDialogs.SetSearchText(dialogo, texto);
     }
-    if (FindInMemo(texto, Opciones(p_.findDialogs.Options(dialogo)))) {
+    if (FindInMemo(texto, opciones)) {
         p_.findDialogs.SetSearchText(FindDialogKind::Replace, texto);
         SonarSiempre("Afirmativo");
     } else {
@@ -138,6 +141,8 @@ void TForm1::Replace(bool todo) {
     const int caret = Memo1.SelStart();
     if (todo) Memo1.SetSelStart(0);
 
+    OpcionesBusqueda opciones = Opciones(p_.findDialogs.Options(FindDialogKind::Replace));
+    opciones.abajo = true;
     const std::string buscadoOriginal = p_.findDialogs.SearchText(FindDialogKind::Replace);
     const std::string nuevoOriginal = p_.findDialogs.ReplacementText();
     const std::string buscado = ConMarcasDeParrafo(buscadoOriginal);
@@ -146,8 +151,6 @@ void TForm1::Replace(bool todo) {
     p_.findDialogs.SetReplacementText(nuevo);
     if (buscado == nuevo) throw AppError("Error: textos en reemplazo y b\xFAsqueda son iguales");
 
-    OpcionesBusqueda opciones = Opciones(p_.findDialogs.Options(FindDialogKind::Replace));
-    opciones.abajo = true;
     int reemplazos = 0;
     bool encontrado = false;
     if (todo) {
@@ -156,18 +159,20 @@ void TForm1::Replace(bool todo) {
         if (!buscado.empty() && !Memo1.Text().empty()) {
             ResultadoReemplazo r = ReemplazarTodo(Memo1.Text(), 0, buscado, nuevo, opciones);
             reemplazos = r.reemplazos;
-            if (reemplazos > 0) EscribirEnMemo(r.texto, 0);
+            if (reemplazos > 0) EscribirEnMemo(r.texto);
         }
         p_.prompts.ShowMessageBox("Se efectuaron " + std::to_string(reemplazos) + " reemplazos", "Celdana",
                                   kCajaInformacion);
         Memo1.SetSelStart(std::min(caret, Memo1.TextLength()));
     } else {
-        encontrado = FindInMemo(buscado, opciones);
-        const std::string seleccion = Memo1.Text().substr(static_cast<std::size_t>(Memo1.SelStart()),
-                                                          static_cast<std::size_t>(Memo1.SelLength()));
-        if (!buscado.empty() && IgualesSinMayusculas(seleccion, buscado)) {
-            FijarLineaActual(static_cast<std::size_t>(Memo1.SelStart()));
+        // The occurrence the user has selected (a Find just before, or the
+        // previous replacement) is the one replaced; otherwise the next one
+        // is looked for first. Then the next occurrence is selected, so
+        // that each press replaces the one the user was told of.
+        if (!SeleccionEs(buscado, opciones)) encontrado = FindInMemo(buscado, opciones);
+        if (SeleccionEs(buscado, opciones)) {
             Memo1.ReplaceSelection(nuevo);
+            encontrado = FindInMemo(buscado, opciones);
         }
         if (!encontrado)
             p_.prompts.ShowMessageBox("No se encontr\xF3 \"" + buscado + "\"", "Celdana", kCajaInformacion);
@@ -185,7 +190,7 @@ void TForm1::Replace(bool todo) {
 
 void TForm1::MoverATitulo(bool abajo) {
     const int caret = Memo1.SelStart();
-    if (const auto destino = BuscarTitulo(Memo1.Text(), LineaActual(), caret, abajo)) {
+    if (const auto destino = BuscarTitulo(Memo1.Text(), caret, abajo)) {
         Sonar("Afirmativo");
         Memo1.SetSelStart(destino->caret);
         PonerLineaActual(destino->linea);
@@ -202,7 +207,7 @@ void TForm1::CabeceraSiguienteClick() { MoverATitulo(true); }
 void TForm1::FiltroClick() {
     const int caret = Memo1.SelStart();
     const ResultadoFiltro r = FiltrarEspacios(Memo1.Text());
-    if (r.cambiado) EscribirEnMemo(r.texto, 0);
+    if (r.cambiado) EscribirEnMemo(r.texto);
     Memo1.SetSelStart(std::min(caret, Memo1.TextLength()));
     SonarSiempre(r.cambiado ? "Afirmativo" : "Negativo");
 }

@@ -12,7 +12,7 @@ namespace {
 
 // The help paragraphs, one line each unless they hold line breaks
 // (Windows-1252 text).
-constexpr std::array<std::string_view, 9> TextosAyuda{
+constexpr std::array<std::string_view, 12> TextosAyuda{
     "  \"Celdana\" es un Celdana de 6 puntos, con el que se escribe texto ANSI.",
     "  Independientemente de su extensi\xF3n, los archivos Braille, DOC, RTF o Texto MS-DOS, se abren como "
     "texto ANSI. El texto MS-DOS se guarda como texto MS-DOS, los dem\xE1s, como texto ANSI.",
@@ -33,6 +33,19 @@ constexpr std::array<std::string_view, 9> TextosAyuda{
     "Asunto: Prueba\r\n"
     "  Este es el cuerpo del mensaje...\r\n"
     "---",
+    "  Teclas braille: en el men\xFA Edici\xF3n, \"Configurar teclado braille...\" pide la tecla de cada "
+    "punto y la de la tecla blanca (una letra, un n\xFAmero o Espacio); Escape deja las teclas como estaban. "
+    "\"Teclado braille por defecto\" vuelve a F D S J K L y Espacio.",
+    "  \"Probar teclado braille...\" comprueba si el teclado recibe a la vez todas las teclas de un acorde "
+    "y, "
+    "si lo desea, los acordes de las letras de la a a la z.",
+    "  Escritura con una mano (men\xFA Edici\xF3n): con la mano izquierda, las teclas de los puntos 1, 2 y 3 "
+    "escriben cada celda en dos pulsaciones: primero la columna izquierda (puntos 1, 2 y 3) y despu\xE9s la "
+    "derecha (puntos 4, 5 y 6); la tecla blanca sola es una columna vac\xED"
+    "a. Con la mano derecha, lo mismo "
+    "con las teclas de los puntos 4, 5 y 6. Un tono marca la primera mitad, y Retroceso la borra. Las "
+    "\xF3rdenes "
+    "de la tecla blanca con puntos se escriben con la tecla blanca pulsada en las dos mitades.",
 };
 constexpr std::string_view TextoSalirAyuda = "Para salir de esta ayuda, pulse Escape.";
 
@@ -69,9 +82,7 @@ void TForm1::SalirDeAyuda() {
     Memo1.SetVisible(true);
     Memo1.SetEnabled(true);
     Memo1.SetFocus();
-    std::string nombre = ExtractFileName(OpenDialogFileName_);
-    if (nombre.empty()) nombre = ExtractFileName(NombreArchivo_);
-    p_.window.SetCaption(nombre + " - Celdana");
+    ActualizarTitulo();
     p_.prompts.Beep(kPitidoMensaje);
 }
 

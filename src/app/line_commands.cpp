@@ -56,7 +56,6 @@ void TForm1::DecirDiaDeLaSemana(const std::string& comando) {
 void TForm1::EscribirCalculo(const LineaLeida& linea, const std::string& comando) {
     const std::string expresion = ResolverParentesis(comando);
     const std::string nueva = expresion + "=" + Calcular(expresion, 12);
-    FijarLineaActual(linea.inicio);
     Memo1.SetSelStart(static_cast<int>(linea.inicio));
     Memo1.SetSelLength(static_cast<int>(linea.largo));
     Memo1.ReplaceSelection(nueva);

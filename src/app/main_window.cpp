@@ -29,10 +29,20 @@ std::string CarpetaCeldanaDe(const std::string& datos) {
 constexpr const char* kSeccion = "Celdana";
 constexpr int kTamanoFuentePorDefecto = 13;
 constexpr int kPulsosMaximo = 32766;  // Pulsos runs through 0..32765
+// The window's size as designed; a stored size smaller than the least one
+// (a damaged file) gives the designed one.
+constexpr WindowPlacement kVentanaPorDefecto{1022, 736, false};
+constexpr int kAnchoMinimo = 300;
+constexpr int kAltoMinimo = 200;
 
 }  // namespace
 
-TForm1::TForm1(const MainWindowPorts& ports) : p_(ports), Memo1(ports.memo1), Memo2(ports.memo2) {}
+TForm1::TForm1(const MainWindowPorts& ports) : p_(ports), Memo1(ports.memo1), Memo2(ports.memo2) {
+    // Every change of the document, the program's and the control's own.
+    Memo1.SetBeforeChange([this](int desde) { FijarLineaActual(desde); });
+}
+
+TForm1::~TForm1() { Memo1.SetBeforeChange(nullptr); }
 
 // Whether the program runs from a folder where programs are installed for
 // every user (Program Files), which a normal user may not write to.
@@ -153,6 +163,15 @@ void TForm1::LeerConfiguracion() {
     int tamano = ini.ReadInteger(kSeccion, "TFuente", 0);
     if (tamano < 8 || tamano > 22) tamano = kTamanoFuentePorDefecto;
     Memo1.SetFontSize(tamano);
+
+    WindowPlacement ventana{ini.ReadInteger(kSeccion, "Ancho", 0), ini.ReadInteger(kSeccion, "Alto", 0),
+                            ini.ReadBool(kSeccion, "Maximizada", false)};
+    if (ventana.width < kAnchoMinimo || ventana.height < kAltoMinimo) {
+        ventana.width = kVentanaPorDefecto.width;
+        ventana.height = kVentanaPorDefecto.height;
+    }
+    p_.window.SetPlacement(ventana);
+    LeerTeclado(ini);
 }
 
 bool TForm1::FormCloseQuery() {
@@ -184,22 +203,29 @@ void TForm1::EscribirConfiguracion() {
     ini.WriteInteger(kSeccion, "FuenteBraille",
                      p_.menu.Item(QueFuente1).Caption() == "Fuente por defecto" ? 1 : 0);
     ini.WriteInteger(kSeccion, "TFuente", Memo1.FontSize());
+    const WindowPlacement ventana = p_.window.Placement();
+    ini.WriteInteger(kSeccion, "Ancho", ventana.width);
+    ini.WriteInteger(kSeccion, "Alto", ventana.height);
+    ini.WriteBool(kSeccion, "Maximizada", ventana.maximized);
+    EscribirTeclado(ini);
     CrearCarpetaDeConfiguracion();
     p_.files.WriteFile(ruta, ini.ToText());
 }
 
 // Paths are UTF-8; the caption is Windows-1252 text like every other.
 void TForm1::ActualizarTitulo() {
-    p_.window.SetCaption(Utf8ACp1252(ExtractFileName(OpenDialogFileName_)) + " - Celdana");
+    std::string nombre = ExtractFileName(OpenDialogFileName_);
+    if (nombre.empty()) nombre = ExtractFileName(NombreArchivo_);
+    p_.window.SetCaption(Utf8ACp1252(nombre) + " - Celdana");
 }
 
 void TForm1::Repetir1() {
     if (++Pulsos_ >= kPulsosMaximo) Pulsos_ = 0;
     RevisarAviso();
+    CaducarMitad();
 }
 
 void TForm1::MenuCommand(int id) {
-    FijarLineaActual(0);  // a command may change the text anywhere
     const auto table = MainMenuTable();
     auto it = std::find_if(table.begin(), table.end(), [id](const MenuEntry& e) { return e.id == id; });
     if (it == table.end()) return;

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "app/keys.h"
+#include "app/ports/announcer.h"
 #include "app/ports/clock.h"
 #include "app/ports/device_ports.h"
 #include "app/ports/file_dialogs.h"
 #include "app/ports/find_dialogs.h"
+#include "app/ports/key_prompt.h"
 #include "app/ports/menu.h"
 #include "app/ports/moving_text_launcher.h"
 #include "app/ports/prompts.h"
@@ -21,12 +23,26 @@
 #include "app/ports/timer.h"
 #include "app/ports/window.h"
 #include "core/braille/cell_rules.h"
+#include "core/braille/dot_keys.h"
 #include "core/braille/keyboard_cells.h"
+#include "core/braille/one_hand.h"
 #include "core/search.h"
 
 namespace celdana {
 
 struct LineaLeida;
+class IniDocument;
+
+// How Save turns the document's text back into its file (TipoArchivo): set
+// by Open from the file's kind, and by Save As from the format chosen.
+enum class TipoDocumento {
+    Texto,    // Windows text, as it is
+    Dos,      // MS-DOS text, code page 850
+    Listado,  // the bytes rebuilt from a code listing
+    Utf8,     // UTF-8 (with its mark when the file had one)
+    Utf16,    // UTF-16 little-endian with its mark
+    Utf16Be,  // UTF-16 big-endian with its mark
+};
 
 // Everything the main window acts through; the Windows layer passes the real
 // ones, tests pass fakes.
@@ -48,12 +64,17 @@ struct MainWindowPorts {
     Clock& clock;
     Shell& shell;
     DevicePorts& devices;
+    KeyPrompt& keyPrompt;  // the set-up of the dot keys
+    Announcer& announcer;  // the character a chord typed, for screen readers
 };
 
 // The main window: the document, the braille keyboard and every menu command.
 class TForm1 {
 public:
     explicit TForm1(const MainWindowPorts& ports);
+    ~TForm1();
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
 
     // Window events.
     void FormCreate();
@@ -102,6 +123,14 @@ public:
     void Replace(bool todo);
     void FiltroClick();
     void Celdana1Click();
+    // The braille keyboard's own keys and ways (dot_keys.cpp, one_hand.cpp,
+    // keyboard_check.cpp).
+    void ConfigurarTecladoClick();
+    void TecladoPorDefectoClick();
+    void ProbarTecladoClick();
+    void UnaManoNoClick();
+    void UnaManoIzquierdaClick();
+    void UnaManoDerechaClick();
     void CambiarFuenteClick();
     void AumentarTamanoFuenteClick();
     void DisminuirTamanoFuenteClick();
@@ -122,7 +151,8 @@ public:
     const std::string& RutaConfiguracion() const { return RutaConfiguracion_; }
     int Pulsos() const { return Pulsos_; }
     // The caret's line as seen at the last braille-mode key-down (or as the
-    // heading commands set it), counted when first read.
+    // heading commands set it), counted when first read. A caret at the
+    // very start of line k (from 0) gives k, anywhere else in it k + 1.
     int LineaActual() const;
     int HoraAviso() const { return HoraAviso_; }
     bool ImpresoraConfigurada() const { return ImpresoraConfigurada_; }
@@ -131,13 +161,16 @@ public:
     int CuentaMayusculas() const { return CuentaMayusculas_; }
     const std::string& Acorde() const { return Acorde_; }
     const std::string& TeclasPulsadas() const { return TeclasPulsadas_; }
+    const braille::TeclasDePuntos& TeclasDePuntos() const { return TeclasDePuntos_; }
+    braille::Mano UnaMano() const { return UnaMano_; }
+    bool MediaCeldaPendiente() const { return PrimeraMitad_.has_value(); }
 
     // The document's path (the open dialog's file name) and the name Save As
     // proposes (the save dialog's), UTF-8.
     const std::string& OpenDialogFileName() const { return OpenDialogFileName_; }
     const std::string& SaveDialogFileName() const { return SaveDialogFileName_; }
     int SaveDialogFilterIndex() const { return SaveDialogFilterIndex_; }
-    const std::string& TipoArchivo() const { return TipoArchivo_; }
+    TipoDocumento TipoArchivo() const { return TipoArchivo_; }
     Answer RespuestaGuardar() const { return RespuestaGuardar_; }
 
 private:
@@ -170,9 +203,29 @@ private:
     void TeclaArribaBraille(std::uint16_t key, ShiftState shift);
     bool FlechaArriba(std::uint16_t key, ShiftState shift);  // true when the key-up ends there
     void CompletarAcorde();
+    // The physical key (key code, or typed character in upper case) as a
+    // chord letter of kTeclasDeAcorde; 0 for a key that is no chord key.
+    char LetraDeAcorde(std::uint16_t key) const;
+    // A completed chord in normal form: to the keyboard check, joined with
+    // its other half when typed with one hand, then to its receiver.
+    void EntregarAcorde(const std::string& acorde);
+    void EjecutarAcorde(const std::string& acorde);  // a command, a sign or a cell
+    // One-handed typing: false when the chord is the first half of a cell.
+    bool UnirMitad(std::string& acorde);
+    bool DescartarMitad();                  // Backspace: true when a pending half was dropped
+    void CaducarMitad();                    // timer tick: drops a half left too long
+    void PonerUnaMano(braille::Mano mano);  // the setting and its menu marks, silently
+    // The keyboard check; true when it took the chord.
+    bool ProbarTodasLasTeclas(const std::string& acorde);
+    bool ProbarLetra(const std::string& acorde);
+    void TerminarPruebaDeLetras();
+    void AnunciarCaracter(char caracter);
+    // Settings of the keyboard's section.
+    void LeerTeclado(const IniDocument& ini);
+    void EscribirTeclado(IniDocument& ini);
     void OrdenDeAcorde(braille::OrdenDeAcorde orden);
     void Celda(const std::string& acorde);  // a sign or a cell
-    int CalcularLinea(int caret) const;
+    int CalcularLinea(int caret) const;     // LineaActual's rule for any caret
     // Caret keys going down: sounds and column.
     void TeclaSuprimir(const std::string& texto, int caret);
     void TeclaRetroceso(const std::string& texto, int caret);
@@ -208,10 +261,11 @@ private:
     Documento CargarListado(const std::string& ruta);
     bool Guardar();      // Save; false when nothing was written
     bool GuardarComo();  // Save As; false when nothing was written
-    void EscribirDocumento(const std::string& ruta, const std::string& tipo, bool marca);
+    void EscribirDocumento(const std::string& ruta, TipoDocumento tipo, bool marca);
 
     // Selects the next match in Memo1 from its selection; false leaves it.
     bool FindInMemo(const std::string& texto, const OpcionesBusqueda& opciones);
+    bool SeleccionEs(const std::string& texto, const OpcionesBusqueda& opciones) const;
     void MoverATitulo(bool abajo);
     // Line commands, embossing and mail.
     void Informar(const std::string& texto);  // information box "Celdana"
@@ -220,24 +274,18 @@ private:
     void EscribirCalculo(const LineaLeida& linea, const std::string& comando);
     void ImprimirBraille(const std::string& prefijo);
     void PortaThiel(const std::string& prefijo, const std::string& texto);
-    void ConfigurarLineaSerie(PortConnection& puerto);
     void EnviarPorCorreo(std::vector<std::string> lineas);
 
     // Writes a new whole text into Memo1 as the smallest undoable change.
-    // `desde`: the first index that may differ from the current text.
-    void EscribirEnMemo(const std::string& nuevo, std::size_t desde = 0);
+    void EscribirEnMemo(const std::string& nuevo);
 
-public:
-    // Memo1 is about to change its text by itself (typing, Backspace, Delete,
-    // a paste or undo of the control's own): the caret's line of the last
-    // key-down is counted now, in the text it was seen in.
-    void Memo1AntesDeCambiar() { FijarLineaActual(0); }
-
-private:
-    // LineaActual is counted only when a reader asks, in the text of the
-    // key-down that set it. Whatever changes Memo1's text from index `desde`
-    // on calls this first: a change before the caret would alter the count.
-    void FijarLineaActual(std::size_t desde) const;
+    // LineaActual (current_line.cpp): the caret of a braille-mode key-down is
+    // kept, and its line counted when a reader asks, in the text of that
+    // key-down. Memo1 calls FijarLineaActual before every change of its text
+    // from index `desde` on (set up by the constructor), since a change
+    // before the caret would alter the count.
+    void AnotarLineaActual(int caret);
+    void FijarLineaActual(int desde) const;
     void PonerLineaActual(int linea);  // for the commands that set it
 
     MainWindowPorts p_;
@@ -260,7 +308,7 @@ private:
     int Pulsos_ = 0;
     std::string TextoTrabajo_;
     std::string NombreArchivo_;
-    std::string TipoArchivo_;
+    TipoDocumento TipoArchivo_ = TipoDocumento::Texto;
     std::string RutaFuente_;
     int PosicionInsercion_ = 0;
     mutable int LineaActual_ = 0;
@@ -275,6 +323,19 @@ private:
     int ColumnaActual_ = 0;
     Answer RespuestaGuardar_ = Answer::None;
     bool ImpresoraConfigurada_ = false;
+
+    // The braille keyboard's keys and one-handed typing.
+    braille::TeclasDePuntos TeclasDePuntos_;
+    braille::Mano UnaMano_ = braille::Mano::Ninguna;
+    std::optional<braille::MediaCelda> PrimeraMitad_;
+    int PulsosMitad_ = 0;               // ticks since the first half was typed
+    bool RetrocesoDescartado_ = false;  // the Backspace that dropped a half types nothing
+    // The keyboard check: waiting for all the keys at once, then (if the
+    // user wants) for the letters a to z in turn.
+    enum class Prueba { Ninguna, Teclas, Letras };
+    Prueba Prueba_ = Prueba::Ninguna;
+    std::size_t LetraProbada_ = 0;
+    std::string LetrasFallidas_;
 };
 
 }  // namespace celdana

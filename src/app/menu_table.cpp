@@ -15,7 +15,7 @@ constexpr Shortcut Key(std::uint16_t key) { return {key, false, false}; }
 
 // Captions are Windows-1252 text.
 // clang-format off
-const std::array<MenuEntry, 32> kMainMenu{{
+const std::array<MenuEntry, 40> kMainMenu{{
     {.id = File1, .caption = "Archivo"},
     {.id = New1, .parent = File1, .caption = "Nuevo", .shortcut = Ctrl('U'), .handler = &TForm1::NewClick},
     {.id = Open1, .parent = File1, .caption = "Abrir...", .shortcut = Ctrl('A'), .handler = &TForm1::FileOpenClick},
@@ -41,6 +41,14 @@ const std::array<MenuEntry, 32> kMainMenu{{
     {.id = Filtro1, .parent = Edit1, .caption = "Filtrar espacios", .shortcut = CtrlShift('F'), .handler = &TForm1::FiltroClick},
     {.id = Sound1, .parent = Edit1, .caption = "Sonido", .autoCheck = true, .startsChecked = true},
     {.id = Celdana1, .parent = Edit1, .caption = "Celdana", .handler = &TForm1::Celdana1Click, .autoCheck = true, .startsChecked = true},
+    {.id = ConfigurarTeclado1, .parent = Edit1, .caption = "Configurar teclado braille...", .handler = &TForm1::ConfigurarTecladoClick},
+    {.id = TecladoPorDefecto1, .parent = Edit1, .caption = "Teclado braille por defecto", .handler = &TForm1::TecladoPorDefectoClick},
+    {.id = ProbarTeclado1, .parent = Edit1, .caption = "Probar teclado braille...", .handler = &TForm1::ProbarTecladoClick},
+    {.id = UnaMano1, .parent = Edit1, .caption = "Escritura con una mano"},
+    {.id = UnaManoNo, .parent = UnaMano1, .caption = "No", .handler = &TForm1::UnaManoNoClick, .startsChecked = true},
+    {.id = UnaManoIzquierda, .parent = UnaMano1, .caption = "Mano izquierda", .handler = &TForm1::UnaManoIzquierdaClick},
+    {.id = UnaManoDerecha, .parent = UnaMano1, .caption = "Mano derecha", .handler = &TForm1::UnaManoDerechaClick},
+    {.id = AnunciarCaracter1, .parent = Edit1, .caption = "Anunciar el car\xE1" "cter escrito", .autoCheck = true, .startsChecked = true},
     {.id = Fuente1, .caption = "Fuente"},
     {.id = QueFuente1, .parent = Fuente1, .caption = "Fuente Braille", .shortcut = Ctrl('F'), .handler = &TForm1::CambiarFuenteClick, .startsEnabled = false},
     {.id = TamanoFuente1, .parent = Fuente1, .caption = "Aumentar tama\xF1o de fuente", .shortcut = Ctrl('T'), .handler = &TForm1::AumentarTamanoFuenteClick},

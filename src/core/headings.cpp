@@ -47,7 +47,7 @@ bool EsTitulo(std::string_view linea) {
     return false;
 }
 
-std::optional<DestinoTitulo> BuscarTitulo(const std::string& texto, int lineaActual, int caret, bool abajo) {
+std::optional<DestinoTitulo> BuscarTitulo(const std::string& texto, int caret, bool abajo) {
     // Start offsets of the lines; a final line without CR LF counts too.
     std::vector<std::size_t> inicios{0};
     for (std::size_t i = texto.find("\r\n"); i != std::string::npos; i = texto.find("\r\n", i + 2))
@@ -60,13 +60,14 @@ std::optional<DestinoTitulo> BuscarTitulo(const std::string& texto, int lineaAct
         return std::string_view(texto).substr(desde, hasta - desde);
     };
 
+    // The caret's line: the last one starting at or before it.
+    const auto desde = static_cast<std::size_t>(std::max(caret, 0));
+    const int lineaDelCaret =
+        static_cast<int>(std::upper_bound(inicios.begin(), inicios.end(), desde) - inicios.begin()) - 1;
     const int paso = abajo ? 1 : -1;
-    for (int k = std::clamp(lineaActual + paso, -1, lineas); k >= 0 && k < lineas; k += paso) {
-        const std::string_view l = linea(k);
-        if (!EsTitulo(l)) continue;
-        const auto p = static_cast<long long>(texto.find(l)) + 1;  // found: the line itself is in the text
-        if (abajo ? p >= caret : p < caret) return DestinoTitulo{static_cast<int>(p), k};
-    }
+    for (int k = lineaDelCaret + paso; k >= 0 && k < lineas; k += paso)
+        if (EsTitulo(linea(k)))
+            return DestinoTitulo{static_cast<int>(inicios[static_cast<std::size_t>(k)]), k};
     return std::nullopt;
 }
 

@@ -20,12 +20,10 @@ struct DestinoTitulo {
     int linea;  // 0-based index of the heading's line
 };
 
-// The next heading below line `lineaActual` (or, with `abajo` false, the
-// previous one above it), looking at the text's own CR LF lines. A heading
-// line counts by the first place its text occurs in the whole text, as a
-// 1-based position p: going down it must not lie before the caret, going
-// up it must lie before it. The caret goes to offset p, one character into
-// that occurrence. Nothing when no heading qualifies.
-std::optional<DestinoTitulo> BuscarTitulo(const std::string& texto, int lineaActual, int caret, bool abajo);
+// The next heading below the caret's line (or, with `abajo` false, the
+// previous one above it), looking at the text's own CR LF lines. The caret
+// goes to the start of the heading's own line, wherever else its text
+// occurs. Nothing when there is no heading that way.
+std::optional<DestinoTitulo> BuscarTitulo(const std::string& texto, int caret, bool abajo);
 
 }  // namespace celdana

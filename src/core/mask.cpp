@@ -17,6 +17,7 @@ Mascara::Mascara(std::string_view mascara) {
             // Runs of stars act as one.
             if (elementos_.empty() || !elementos_.back().estrella) {
                 e.estrella = true;
+                estrellas_.push_back(elementos_.size());
                 elementos_.push_back(e);
             }
             continue;
@@ -77,6 +78,45 @@ bool Mascara::Coincide(std::string_view texto) const {
     }
     while (m < elementos_.size() && elementos_[m].estrella) ++m;
     return m == elementos_.size();
+}
+
+bool Mascara::Encaja(std::size_t desde, std::size_t hasta, std::string_view texto, std::size_t en) const {
+    for (std::size_t k = desde; k < hasta; ++k)
+        if (!Acepta(elementos_[k], texto[en + k - desde])) return false;
+    return true;
+}
+
+// The runs of elements between stars are placed from the last to the first,
+// each as far right as it goes: the first run's place is then the latest
+// start that leaves room for all of them.
+std::size_t Mascara::UltimoInicioDelCentro(std::string_view palabra) const {
+    if (estrellas_.empty()) return std::string_view::npos;
+    const std::size_t cola = elementos_.size() - 1 - estrellas_.back();
+    if (cola > palabra.size()) return std::string_view::npos;
+    std::size_t fin = palabra.size() - cola;
+    for (std::size_t r = estrellas_.size() - 1; r-- > 0;) {
+        const std::size_t desde = estrellas_[r] + 1, hasta = estrellas_[r + 1];
+        const std::size_t largo = hasta - desde;
+        if (largo > fin) return std::string_view::npos;
+        std::size_t en = fin - largo;
+        while (!Encaja(desde, hasta, palabra, en)) {
+            if (en == 0) return std::string_view::npos;
+            --en;
+        }
+        fin = en;
+    }
+    return fin;
+}
+
+bool Mascara::CoincideDesde(std::string_view palabra, std::size_t desde, std::size_t centro) const {
+    if (estrellas_.empty()) return Coincide(palabra.substr(desde));
+    const std::size_t cabeza = estrellas_.front();
+    const std::size_t cola = elementos_.size() - 1 - estrellas_.back();
+    const std::size_t largo = palabra.size() - desde;
+    if (cabeza + cola > largo) return false;
+    if (!Encaja(0, cabeza, palabra, desde)) return false;
+    if (!Encaja(elementos_.size() - cola, elementos_.size(), palabra, palabra.size() - cola)) return false;
+    return centro != std::string_view::npos && desde + cabeza <= centro;
 }
 
 bool CoincideMascara(std::string_view mascara, std::string_view texto) {

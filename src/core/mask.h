@@ -2,6 +2,7 @@
 #pragma once
 
 #include <bitset>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,15 @@ public:
     explicit Mascara(std::string_view mascara);
     bool Coincide(std::string_view texto) const;
 
+    // For trying many ends of one word, palabra.substr(desde), each in
+    // constant time instead of a pass over the rest of the word: the latest
+    // place of the word where the elements between the first and the last
+    // star can still all be placed, in order, before the elements after the
+    // last star (npos when nowhere). Computed once per word.
+    std::size_t UltimoInicioDelCentro(std::string_view palabra) const;
+    // Whether palabra.substr(desde) fits, given that place.
+    bool CoincideDesde(std::string_view palabra, std::size_t desde, std::size_t centro) const;
+
 private:
     // One mask element: a star, or one character out of a set ("?" is the
     // full set, a plain character a set of one).
@@ -25,8 +35,11 @@ private:
         std::bitset<256> conjunto;  // upper-case forms accepted
     };
     bool Acepta(const Elemento& e, char c) const;
+    // Whether the elements [desde, hasta) accept the text from `en` on.
+    bool Encaja(std::size_t desde, std::size_t hasta, std::string_view texto, std::size_t en) const;
 
     std::vector<Elemento> elementos_;
+    std::vector<std::size_t> estrellas_;  // where the stars are among the elements
 };
 
 // Whether the text fits the mask (see Mascara).

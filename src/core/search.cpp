@@ -73,6 +73,13 @@ public:
         return std::nullopt;
     }
 
+    // A match at c itself.
+    bool En(long long c) {
+        if (c < 0 || c > Ultimo() || buscado_.empty()) return false;
+        if (mapa_[Byte(c)] != static_cast<unsigned char>(buscado_[0])) return false;
+        return (!palabraCompleta_ || EsInicio(c)) && Prueba(c);
+    }
+
     // A word starts at c: c holds a word character after a delimiter or at
     // the buffer's start.
     bool EsInicio(long long c) const { return !Delimitador(buf_[c]) && (c == 0 || Delimitador(buf_[c - 1])); }
@@ -114,21 +121,33 @@ private:
     }
 
     // The word of letters starting at c fits the mask (and, for whole
-    // words, ends at a delimiter). The end of the word is kept, so the
-    // candidates inside one long word do not each scan to its end.
+    // words, ends at a delimiter). The run of letters around c and the
+    // mask's bound for it are kept, so the candidates inside one long word,
+    // tried in either direction, neither scan to its end nor try the mask
+    // over the rest of it each.
     bool PalabraEncaja(long long c) {
+        const auto n = static_cast<long long>(buf_.size());
+        if (!EsLetraDePalabra(buf_[static_cast<std::size_t>(c)])) {
+            if (!mascara_.front().Coincide({})) return false;
+            return !palabraCompleta_ || TerminaPalabra(c);
+        }
         if (c >= finPalabra_ || c < inicioPalabra_) {
             inicioPalabra_ = c;
+            while (inicioPalabra_ > 0 && EsLetraDePalabra(buf_[static_cast<std::size_t>(inicioPalabra_ - 1)]))
+                --inicioPalabra_;
             finPalabra_ = c;
-            const auto n = static_cast<long long>(buf_.size());
             while (finPalabra_ < n && EsLetraDePalabra(buf_[static_cast<std::size_t>(finPalabra_)]))
                 ++finPalabra_;
+            centro_ = mascara_.front().UltimoInicioDelCentro(Palabra());
         }
-        const long long fin = std::max(finPalabra_, c);
-        if (!mascara_.front().Coincide(
-                buf_.substr(static_cast<std::size_t>(c), static_cast<std::size_t>(fin - c))))
+        if (!mascara_.front().CoincideDesde(Palabra(), static_cast<std::size_t>(c - inicioPalabra_), centro_))
             return false;
-        return !palabraCompleta_ || TerminaPalabra(fin);
+        return !palabraCompleta_ || TerminaPalabra(finPalabra_);
+    }
+
+    std::string_view Palabra() const {
+        return buf_.substr(static_cast<std::size_t>(inicioPalabra_),
+                           static_cast<std::size_t>(finPalabra_ - inicioPalabra_));
     }
 
     std::string_view buf_;
@@ -139,7 +158,8 @@ private:
     std::vector<Mascara> mascara_;  // one element for a pattern text
     std::vector<char> primeras_;    // the bytes that map to the first search character
     std::vector<long long> proxima_;
-    long long inicioPalabra_ = 0, finPalabra_ = 0;
+    long long inicioPalabra_ = 0, finPalabra_ = 0;  // the run of letters last met
+    std::size_t centro_ = 0;                        // the mask's bound for it
 };
 
 }  // namespace
@@ -168,6 +188,11 @@ std::optional<int> FindInBuffer(std::string_view buffer, int selInicio, int selL
     }
     if (!r) return std::nullopt;
     return static_cast<int>(*r);
+}
+
+bool CoincideEn(std::string_view buffer, int pos, std::string_view texto, const OpcionesBusqueda& opciones) {
+    if (buffer.empty() || texto.empty()) return false;
+    return Buscador(buffer, texto, opciones).En(pos);
 }
 
 ResultadoReemplazo ReemplazarTodo(std::string_view texto, int desde, std::string_view buscado,

@@ -36,6 +36,10 @@ bool EsPatronDeBusqueda(std::string_view texto);
 std::optional<int> FindInBuffer(std::string_view buffer, int selInicio, int selLargo, std::string_view texto,
                                 const OpcionesBusqueda& opciones);
 
+// Whether `texto` matches at `pos` itself, as FindInBuffer would accept a
+// match there with the same options (case, whole word, pattern).
+bool CoincideEn(std::string_view buffer, int pos, std::string_view texto, const OpcionesBusqueda& opciones);
+
 struct ResultadoReemplazo {
     std::string texto;  // the whole text after the replacements
     int reemplazos = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/port_names.h"
 #include "win32/encoding.h"
 
 namespace celdana::win32 {
@@ -112,7 +113,7 @@ std::unique_ptr<PortConnection> WinDevicePorts::Open(const std::string& name) {
     HANDLE handle =
         CreateFileW(device.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return nullptr;
-    return std::make_unique<WinPortConnection>(handle, name.rfind("COM", 0) == 0);
+    return std::make_unique<WinPortConnection>(handle, EsPuertoSerie(name));
 }
 
 }  // namespace celdana::win32

@@ -132,7 +132,7 @@ LRESULT EditTextArea::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
 
     // A typed character cannot change a read-only control.
     const bool keepsText = LeavesTextAlone(msg, wp) || (msg == WM_CHAR && ReadOnly());
-    if (!keepsText && !ownEdit_ && keys_.beforeChange) keys_.beforeChange();
+    if (!keepsText && !ownEdit_) BeforeChange(0);
     const LRESULT result = DefSubclassProc(edit_, msg, wp, lp);
     if (!keepsText && !ownEdit_) cacheValid_ = false;
     return result;
@@ -149,7 +149,7 @@ const std::string& EditTextArea::Text() const {
     return cache_;
 }
 
-void EditTextArea::SetText(const std::string& text) {
+void EditTextArea::ReplaceWholeText(const std::string& text) {
     ownEdit_ = true;
     SetWindowTextW(edit_, ToWide(text).c_str());
     ownEdit_ = false;
@@ -191,7 +191,7 @@ void EditTextArea::SetSelLength(int length) {
     SendMessageW(edit_, EM_SETSEL, start, start + length);
 }
 
-void EditTextArea::ReplaceSelection(const std::string& text) {
+void EditTextArea::ReplaceSelectedText(const std::string& text) {
     DWORD start = 0, end = 0;
     Selection(start, end);
     const std::string& current = Text();  // make sure the cache is whole first

@@ -32,12 +32,10 @@ public:
     HWND Handle() const { return edit_; }
 
     const std::string& Text() const override;
-    void SetText(const std::string& text) override;
     int SelStart() const override;
     void SetSelStart(int pos) override;
     int SelLength() const override;
     void SetSelLength(int length) override;
-    void ReplaceSelection(const std::string& text) override;
     int LineCount() const override;
     int LineLength(int index) const override;
     bool Modified() const override;
@@ -58,6 +56,10 @@ public:
     void CopyToClipboard() override;
     void PasteFromClipboard() override;
     void SelectAll() override;
+
+protected:
+    void ReplaceWholeText(const std::string& text) override;
+    void ReplaceSelectedText(const std::string& text) override;
 
 private:
     static constexpr UINT_PTR kSubclassId = 1;

@@ -50,8 +50,9 @@ void WinFindDialogs::Show(FindDialogKind kind) {
         SetActiveWindow(d.hwnd);
         return;
     }
-    // Only the notification bits are cleared: the user's choices stay.
-    d.fr.Flags &= FR_DOWN | FR_MATCHCASE | FR_WHOLEWORD;
+    // The user's choices of the last press stay: closing the dialog has
+    // cleared them from its flags.
+    d.fr.Flags = d.options;
     d.hwnd = kind == FindDialogKind::Find ? FindTextW(&d.fr) : ReplaceTextW(&d.fr);
     if (!d.hwnd) {
         const DWORD error = CommDlgExtendedError();
@@ -89,6 +90,7 @@ void WinFindDialogs::HandleMessage(LPARAM lp) {
         Of(kind).hwnd = nullptr;
         return;
     }
+    Of(kind).options = fr->Flags & (FR_DOWN | FR_MATCHCASE | FR_WHOLEWORD);
     if ((fr->Flags & FR_FINDNEXT) && events_.find) events_.find(kind);
     if ((fr->Flags & FR_REPLACE) && events_.replace) events_.replace(false);
     if ((fr->Flags & FR_REPLACEALL) && events_.replace) events_.replace(true);

@@ -46,6 +46,9 @@ private:
         wchar_t findWhat[kBufferLength]{};
         wchar_t replaceWith[kBufferLength]{};
         HWND hwnd = nullptr;
+        // Direction, case and whole word as the user last pressed a button
+        // (the dialog clears them from fr.Flags when it closes).
+        DWORD options = FR_DOWN;
     };
     Dialog& Of(FindDialogKind kind) { return kind == FindDialogKind::Find ? find_ : replace_; }
     const Dialog& Of(FindDialogKind kind) const { return kind == FindDialogKind::Find ? find_ : replace_; }

@@ -18,12 +18,14 @@
 #include "win32/file_system.h"
 #include "win32/find_dialogs.h"
 #include "win32/guarded.h"
+#include "win32/key_prompt_dialog.h"
 #include "win32/menu_bar.h"
 #include "win32/moving_text_form.h"
 #include "win32/regional_clock.h"
 #include "win32/rich_text_reader.h"
 #include "win32/shell_opener.h"
 #include "win32/system_fonts.h"
+#include "win32/uia_announcer.h"
 #include "win32/win_ports.h"
 
 namespace celdana::win32 {
@@ -33,8 +35,10 @@ constexpr int kWidth = 1022;
 constexpr int kHeight = 736;
 constexpr UINT_PTR kTimerId = 1;
 
-// The document area at 96 pixels per inch; scaled to the monitor.
+// The document area at 96 pixels per inch, scaled to the monitor: where it
+// starts; it then fills the client area inside this margin.
 constexpr RECT kTextArea{5, 5, 5 + 590, 5 + 400};
+constexpr int kTextMargin = 5;
 
 HWND CreateEdit(HWND parent, HINSTANCE instance, int id, bool visible) {
     DWORD style = WS_CHILD | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL | ES_WANTRETURN;
@@ -127,6 +131,8 @@ void MainForm::Show(int showCommand) {
     clock_ = std::make_unique<RegionalClock>();
     shell_ = std::make_unique<ShellOpener>(hwnd_);
     devices_ = std::make_unique<WinDevicePorts>();
+    keyPrompt_ = std::make_unique<KeyPromptDialog>(instance_, hwnd_);
+    announcer_ = std::make_unique<UiaAnnouncer>(memo1_->Handle());
     form_ = std::make_unique<TForm1>(MainWindowPorts{.window = *window_,
                                                      .memo1 = *memo1_,
                                                      .memo2 = *memo2_,
@@ -143,19 +149,23 @@ void MainForm::Show(int showCommand) {
                                                      .fonts = *fonts_,
                                                      .clock = *clock_,
                                                      .shell = *shell_,
-                                                     .devices = *devices_});
+                                                     .devices = *devices_,
+                                                     .keyPrompt = *keyPrompt_,
+                                                     .announcer = *announcer_});
     memo1_->SetKeyHandlers({
         [this](std::uint16_t& key, ShiftState s) { Guarded([&] { form_->Memo1KeyDown(key, s); }); },
         [this](char& key) { Guarded([&] { form_->Memo1KeyPress(key); }); },
         [this](std::uint16_t& key, ShiftState s) { Guarded([&] { form_->Memo1KeyUp(key, s); }); },
-        [this] { Guarded([&] { form_->Memo1AntesDeCambiar(); }); },
     });
     // The help text shares the document's key-press handler.
     memo2_->SetKeyHandlers(
-        {nullptr, [this](char& key) { Guarded([&] { form_->Memo1KeyPress(key); }); }, nullptr, nullptr});
+        {nullptr, [this](char& key) { Guarded([&] { form_->Memo1KeyPress(key); }); }, nullptr});
 
     Guarded([&] { form_->FormCreate(); });
-    ShowWindow(hwnd_, showCommand);
+    // Closed maximised, it opens maximised, unless started minimised.
+    const bool normal =
+        showCommand == SW_SHOWNORMAL || showCommand == SW_SHOWDEFAULT || showCommand == SW_SHOW;
+    ShowWindow(hwnd_, normal && window_->StartsMaximized() ? SW_SHOWMAXIMIZED : showCommand);
     UpdateWindow(hwnd_);
     memo1_->SetFocus();
 }
@@ -171,6 +181,10 @@ void MainForm::CreateControls() {
     // documents into plain text.
     if (!richEditLibrary_)
         richEditLibrary_ = Check(LoadLibraryW(L"Msftedit.dll"), "LoadLibraryW Msftedit.dll");
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    LayOutTextAreas(client.right, client.bottom);
+
     editorRtf_ = Check(CreateWindowExW(0, L"RICHEDIT50W", L"", WS_CHILD | ES_MULTILINE, 5, 5, 590, 400, hwnd_,
                                        nullptr, instance_, nullptr),
                        "CreateWindowExW RICHEDIT50W");
@@ -209,6 +223,7 @@ LRESULT MainForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_CTLCOLORSTATIC:
             return OnCtlColorStatic(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp));
         case WM_SETFOCUS: return OnSetFocus();
+        case WM_SIZE: return OnSize(wp, LOWORD(lp), HIWORD(lp));
         case WM_CLOSE: return OnClose();
         case WM_QUERYENDSESSION: return OnQueryEndSession();
         case WM_ENDSESSION: return OnEndSession(wp != FALSE);
@@ -246,6 +261,19 @@ LRESULT MainForm::OnSetFocus() {
     else
         memo2_->SetFocus();
     return 0;
+}
+
+LRESULT MainForm::OnSize(WPARAM kind, int width, int height) {
+    if (kind != SIZE_MINIMIZED) LayOutTextAreas(width, height);
+    return 0;
+}
+
+void MainForm::LayOutTextAreas(int clientWidth, int clientHeight) {
+    const int margin = Scaled(kTextMargin, DpiOf(hwnd_));
+    const int width = std::max(clientWidth - 2 * margin, 0);
+    const int height = std::max(clientHeight - 2 * margin, 0);
+    for (HWND edit : {memo1_->Handle(), memo2_->Handle()})
+        MoveWindow(edit, margin, margin, width, height, TRUE);
 }
 
 LRESULT MainForm::OnClose() {

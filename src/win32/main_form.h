@@ -25,6 +25,8 @@ class WinSystemFonts;
 class RegionalClock;
 class ShellOpener;
 class WinDevicePorts;
+class KeyPromptDialog;
+class UiaAnnouncer;
 
 // The main window on screen: a top-level window with the menu bar, the
 // document's EDIT and the hidden help EDIT, all events handed to TForm1.
@@ -56,12 +58,15 @@ private:
     LRESULT OnTimer(WPARAM id);
     LRESULT OnCtlColorStatic(HDC dc, HWND control);
     LRESULT OnSetFocus();
+    LRESULT OnSize(WPARAM kind, int width, int height);
     LRESULT OnClose();
     LRESULT OnQueryEndSession();
     LRESULT OnEndSession(bool ending);
     LRESULT OnDestroy();
     LRESULT OnFindDialogMessage(LPARAM lp);  // a button of the find or replace dialog
     void CreateControls();
+    // The text areas fill the client area, inside a margin.
+    void LayOutTextAreas(int clientWidth, int clientHeight);
     void BuildMenu();
     // Runs a handler, reporting an escaped error as the standard error report.
     template <typename F>
@@ -90,6 +95,8 @@ private:
     std::unique_ptr<RegionalClock> clock_;
     std::unique_ptr<ShellOpener> shell_;
     std::unique_ptr<WinDevicePorts> devices_;
+    std::unique_ptr<KeyPromptDialog> keyPrompt_;
+    std::unique_ptr<UiaAnnouncer> announcer_;
     std::unique_ptr<TForm1> form_;
 };
 

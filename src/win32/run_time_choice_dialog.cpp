@@ -5,6 +5,7 @@
 #include <exception>
 #include <vector>
 
+#include "win32/dialog_template.h"
 #include "win32/encoding.h"
 #include "win32/moving_text_adapters.h"
 
@@ -30,63 +31,6 @@ constexpr short kButtonsTop = 40;  // 15 pixels below the field
 constexpr short kButtonWidth = 50;
 constexpr short kButtonHeight = 14;
 constexpr short kHeight = 62;  // 13 pixels below the buttons
-
-// An in-memory dialog template: DLGTEMPLATE, then DLGITEMTEMPLATEs, each
-// followed by its class, title and creation data, DWORD-aligned.
-class TemplateBuilder {
-public:
-    TemplateBuilder(DWORD style, const std::wstring& title) {
-        Dword(style);
-        Dword(0);  // extended style
-        countAt_ = words_.size();
-        Word(0);           // number of items, filled in by Add
-        Word(0), Word(0);  // x, y: centred by DS_CENTER
-        Word(static_cast<WORD>(kWidth));
-        Word(static_cast<WORD>(kHeight));
-        Word(0);  // no menu
-        Word(0);  // the standard dialog class
-        String(title);
-        Word(8);  // DS_SETFONT: point size and face
-        String(L"MS Shell Dlg");
-    }
-
-    void Add(DWORD style, short x, short y, short cx, short cy, WORD id, WORD atom, const wchar_t* className,
-             const std::wstring& text) {
-        if (words_.size() % 2) Word(0);  // DWORD alignment
-        Dword(style | WS_CHILD);
-        Dword(0);
-        Word(static_cast<WORD>(x)), Word(static_cast<WORD>(y)), Word(static_cast<WORD>(cx)),
-            Word(static_cast<WORD>(cy));
-        Word(id);
-        if (className) {
-            String(className);
-        } else {
-            Word(0xFFFF);
-            Word(atom);
-        }
-        String(text);
-        Word(0);  // no creation data
-        ++words_[countAt_];
-    }
-
-    const DLGTEMPLATE* Template() const { return reinterpret_cast<const DLGTEMPLATE*>(words_.data()); }
-
-private:
-    void Word(WORD w) { words_.push_back(w); }
-    void Dword(DWORD d) {
-        Word(LOWORD(d));
-        Word(HIWORD(d));
-    }
-    void String(const std::wstring& s) {
-        for (const wchar_t c : s) Word(static_cast<WORD>(c));
-        Word(0);
-    }
-
-    std::vector<WORD> words_;
-    std::size_t countAt_ = 0;
-};
-
-constexpr WORD kButton = 0x0080, kEdit = 0x0081, kStatic = 0x0082, kListBox = 0x0083;
 
 struct DialogState {
     const DescripcionDeDialogo* description;
@@ -164,27 +108,28 @@ std::optional<std::string> RunTimeChoiceDialog::Show(const std::string& caption,
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_UPDOWN_CLASS};
     InitCommonControlsEx(&controls);
 
-    TemplateBuilder t(DS_MODALFRAME | DS_CENTER | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                      ToWide(caption));
-    t.Add(WS_VISIBLE | SS_LEFT, kMargin, kMargin, kFieldWidth, 8, kIdPrompt, kStatic, nullptr,
+    DialogTemplate t(kWidth, kHeight,
+                     DS_MODALFRAME | DS_CENTER | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                     ToWide(caption));
+    t.Add(WS_VISIBLE | SS_LEFT, kMargin, kMargin, kFieldWidth, 8, kIdPrompt, kDialogStatic, nullptr,
           ToWide(prompt));
     if (description.MuestraLista()) {
         t.Add(WS_VISIBLE | WS_BORDER | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, kMargin, kFieldTop,
-              kFieldWidth, kListHeight, kIdList, kListBox, nullptr, L"");
+              kFieldWidth, kListHeight, kIdList, kDialogListBox, nullptr, L"");
     } else {
         DWORD style = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
         if (description.soloLectura) style |= ES_READONLY;
         if (description.forma == DescripcionDeDialogo::Forma::Numero) style |= ES_NUMBER;
-        t.Add(style, kMargin, kFieldTop, kFieldWidth, kFieldHeight, kIdField, kEdit, nullptr, L"");
+        t.Add(style, kMargin, kFieldTop, kFieldWidth, kFieldHeight, kIdField, kDialogEdit, nullptr, L"");
         if (description.forma == DescripcionDeDialogo::Forma::Numero)
             t.Add(WS_VISIBLE | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_WRAP |
                       UDS_NOTHOUSANDS,
                   0, 0, 0, 0, kIdArrows, 0, UPDOWN_CLASSW, L"");
     }
     t.Add(WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 38, kButtonsTop, kButtonWidth, kButtonHeight, IDOK,
-          kButton, nullptr, L"&Aceptar");
+          kDialogButton, nullptr, L"&Aceptar");
     t.Add(WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 92, kButtonsTop, kButtonWidth, kButtonHeight, IDCANCEL,
-          kButton, nullptr, L"Cancelar");
+          kDialogButton, nullptr, L"Cancelar");
 
     DialogState state{&description, std::nullopt};
     const INT_PTR result = DialogBoxIndirectParamW(instance_, t.Template(), owner_, &DialogProc,

@@ -3,9 +3,11 @@
 #include <mmsystem.h>
 #include <shellapi.h>
 #include <shlobj.h>
+#include <algorithm>
 
 #include "app/app_error.h"
 #include "win32/check.h"
+#include "win32/dpi.h"
 #include "win32/encoding.h"
 #include "win32/file_system.h"
 
@@ -98,6 +100,34 @@ void TopLevelWindow::SetCaption(const std::string& caption) {
 }
 
 void TopLevelWindow::Close() { PostMessageW(hwnd_, WM_CLOSE, 0, 0); }
+
+// The restored size, in pixels of the 96-pixels-per-inch layout; a window
+// closed minimised counts as maximised when it would come back maximised.
+WindowPlacement TopLevelWindow::Placement() const {
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    Check(GetWindowPlacement(hwnd_, &placement), "GetWindowPlacement");
+    const int dpi = DpiOf(hwnd_);
+    const RECT& r = placement.rcNormalPosition;
+    const bool maximized =
+        placement.showCmd == SW_SHOWMAXIMIZED ||
+        (placement.showCmd == SW_SHOWMINIMIZED && (placement.flags & WPF_RESTORETOMAXIMIZED));
+    return {MulDiv(r.right - r.left, 96, dpi), MulDiv(r.bottom - r.top, 96, dpi), maximized};
+}
+
+// Centred in the work area and never larger than it.
+void TopLevelWindow::SetPlacement(const WindowPlacement& placement) {
+    RECT work{};
+    Check(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0), "SystemParametersInfoW SPI_GETWORKAREA");
+    const int dpi = DpiOf(hwnd_);
+    const int width = std::min<int>(Scaled(placement.width, dpi), work.right - work.left);
+    const int height = std::min<int>(Scaled(placement.height, dpi), work.bottom - work.top);
+    Check(SetWindowPos(hwnd_, nullptr, work.left + (work.right - work.left - width) / 2,
+                       work.top + (work.bottom - work.top - height) / 2, width, height,
+                       SWP_NOZORDER | SWP_NOACTIVATE),
+          "SetWindowPos");
+    startsMaximized_ = placement.maximized;
+}
 
 class WinMenu::WinMenuItem : public MenuItem {
 public:

@@ -52,9 +52,14 @@ public:
     std::string Caption() const override;
     void SetCaption(const std::string& caption) override;
     void Close() override;
+    WindowPlacement Placement() const override;
+    void SetPlacement(const WindowPlacement& placement) override;
+    // Whether the window is to be shown maximised the first time.
+    bool StartsMaximized() const { return startsMaximized_; }
 
 private:
     HWND hwnd_;
+    bool startsMaximized_ = false;
 };
 
 // Items of an HMENU, addressed by command id. Captions carry the shortcut's

@@ -206,8 +206,7 @@ TEST_F(ChordTest, WhileTheHelpIsShownKeysDoNothing) {
         w.memo2.SetText("Ayuda");
         w.memo2.SetVisible(true);
         // The help area shares only the character event.
-        KeyDriver help(w.memo2,
-                       KeyHandlers{nullptr, [&w](char& k) { w.form.Memo1KeyPress(k); }, nullptr, nullptr});
+        KeyDriver help(w.memo2, KeyHandlers{nullptr, [&w](char& k) { w.form.Memo1KeyPress(k); }, nullptr});
         help.Chord("FJ");
         help.Type(vk::Escape);
         EXPECT_EQ(w.memo2.Text(), "Ayuda");

@@ -38,14 +38,14 @@ protected:
 TEST_F(DocumentKindsTest, MsDosTextOpensAsWindowsTextAndSavesBackAsMsDos) {
     Open("C:\\d\\viejo.txt", "a\xA4o\r\nca\x87\x65");  // año, caçe in code page 850
     EXPECT_EQ(h.memo1.Text(), "a\xF1o\r\nca\xE7\x65");
-    EXPECT_EQ(h.form.TipoArchivo(), "dos");
+    EXPECT_EQ(h.form.TipoArchivo(), TipoDocumento::Dos);
     Edit(h.memo1.Text() + " \xE9");
     h.form.Save1Click();
     EXPECT_EQ(File("C:\\d\\viejo.txt"), "a\xA4o\r\nca\x87\x65 \x82");
 
     // The kind follows the last opened file.
     Open("C:\\d\\nuevo.txt", "a\xF1o");
-    EXPECT_EQ(h.form.TipoArchivo(), "");
+    EXPECT_EQ(h.form.TipoArchivo(), TipoDocumento::Texto);
     Edit("a\xF1os");
     h.form.Save1Click();
     EXPECT_EQ(File("C:\\d\\nuevo.txt"), "a\xF1os");
@@ -64,7 +64,7 @@ TEST_F(DocumentKindsTest, ABinaryFileOpensAsAListingAndSavesItsBytesBack) {
         EXPECT_EQ(h.prompts.boxes.back().text, kBinaryQuestion);
         EXPECT_EQ(h.prompts.boxes.back().caption, "texto.txt - Celdana");  // the caption before loading
         EXPECT_EQ(h.memo1.Text(), c.listing);
-        EXPECT_EQ(h.form.TipoArchivo(), "bin");
+        EXPECT_EQ(h.form.TipoArchivo(), TipoDocumento::Listado);
         EXPECT_EQ(h.form.OpenDialogFileName(), "C:\\d\\datos.txt");
         h.window.caption = "texto.txt - Celdana";
     }
@@ -103,7 +103,7 @@ TEST_F(DocumentKindsTest, AByteZeroBeyondTheHeadMakesAListingInsteadOfCuttingThe
     bytes += std::string("\0z", 2);
     h.prompts.answers = {Answer::No};
     Open("C:\\d\\largo.txt", bytes);
-    EXPECT_EQ(h.form.TipoArchivo(), "bin");
+    EXPECT_EQ(h.form.TipoArchivo(), TipoDocumento::Listado);
     EXPECT_EQ(h.prompts.boxes.back().text, kBinaryQuestion);
     Edit(h.memo1.Text());
     h.form.Save1Click();
@@ -113,7 +113,7 @@ TEST_F(DocumentKindsTest, AByteZeroBeyondTheHeadMakesAListingInsteadOfCuttingThe
 TEST_F(DocumentKindsTest, BrailleWordProcessorAndRtfFilesOpenAsTheirText) {
     // Braille: the capital sign before a letter in the first line with letters.
     Open("C:\\d\\braille.brl", "{la casa\r\n");
-    EXPECT_EQ(h.form.TipoArchivo(), "");
+    EXPECT_EQ(h.form.TipoArchivo(), TipoDocumento::Texto);
     EXPECT_EQ(h.memo1.Text().substr(0, 2), "La");
     EXPECT_EQ(h.form.OpenDialogFileName(), "C:\\d\\braille.txt");
 
@@ -172,13 +172,13 @@ TEST_F(DocumentKindsTest, Utf8AndUtf16TextsSaveBackInTheirEncoding) {
     struct Case {
         const char* path;
         std::string bytes, text, saved;
-        const char* kind;
+        TipoDocumento kind;
     };
     const Case cases[] = {
-        {"C:\\d\\u8.txt", "a\xC3\xB1o\n", "a\xF1o\r\n", "a\xC3\xB1o\r\ns", "utf8"},
-        {"C:\\d\\bom.txt", "\xEF\xBB\xBF\xC3\xB1", "\xF1", "\xEF\xBB\xBF\xC3\xB1s", "utf8"},
+        {"C:\\d\\u8.txt", "a\xC3\xB1o\n", "a\xF1o\r\n", "a\xC3\xB1o\r\ns", TipoDocumento::Utf8},
+        {"C:\\d\\bom.txt", "\xEF\xBB\xBF\xC3\xB1", "\xF1", "\xEF\xBB\xBF\xC3\xB1s", TipoDocumento::Utf8},
         {"C:\\d\\u16.txt", std::string("\xFF\xFE\xF1\0\n\0", 6), "\xF1\r\n",
-         std::string("\xFF\xFE\xF1\0\r\0\n\0s\0", 10), "utf16"},
+         std::string("\xFF\xFE\xF1\0\r\0\n\0s\0", 10), TipoDocumento::Utf16},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

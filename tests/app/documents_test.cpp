@@ -240,21 +240,36 @@ TEST_F(DocumentsTest, SaveAsReplaceQuestionAndTheRenaming) {
     EXPECT_EQ(h.dialogs.saveShown.back().filterIndex, 2);
 }
 
-TEST_F(DocumentsTest, SaveAsWritesByTheFilterChosen) {
+// The document's kind follows the format chosen last: the next Save writes
+// the same way, whatever the document was opened as.
+TEST_F(DocumentsTest, SaveAsWritesByTheFilterChosenAndSaveThenKeepsIt) {
     struct Case {
+        const char* opened;  // the file opened first, its bytes
         int filter;
-        std::string written;
+        std::string written, savedAgain;
+        TipoDocumento kind;
     };
-    const std::string text = "a\xF1o";  // año
-    for (const Case& c : {Case{1, "a\xF1o"}, Case{2, "a\xA4o"}}) {
+    const Case cases[] = {
+        {"a\xF1o", 1, "a\xF1o", "a\xF1os", TipoDocumento::Texto},
+        {"a\xF1o", 2, "a\xA4o", "a\xA4os", TipoDocumento::Dos},
+        {"a\xF1o", 4, "a\xC3\xB1o", "a\xC3\xB1os", TipoDocumento::Utf8},
+        {"a\xA4o", 1, "a\xF1o", "a\xF1os", TipoDocumento::Texto},      // MS-DOS saved as Windows text
+        {"a\xC3\xB1o", 1, "a\xF1o", "a\xF1os", TipoDocumento::Texto},  // UTF-8 saved as Windows text
+        {"\x01\x02", 1, "1 2", "1 2s", TipoDocumento::Texto},          // a listing saved as text
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.filter);
         Session t;
-        t.Start();
-        t.Edit(text);
+        t.h.files.files["C:\\docs\\origen.txt"] = c.opened;
+        t.h.prompts.answers = {Answer::No};  // a listing shows the codes
+        t.Start("C:\\docs\\origen.txt");
         t.h.dialogs.saves.push_back({"C:\\docs\\a.txt", c.filter});
         t.h.form.SaveAs1Click();
         EXPECT_EQ(t.File("C:\\docs\\a.txt"), c.written);
-        EXPECT_EQ(t.h.form.TipoArchivo(), "");  // Save As keeps the kind
+        EXPECT_EQ(t.h.form.TipoArchivo(), c.kind);
+        t.Edit(t.h.memo1.Text() + "s");
+        t.h.form.Save1Click();
+        EXPECT_EQ(t.File("C:\\docs\\a.txt"), c.savedAgain);
     }
 }
 

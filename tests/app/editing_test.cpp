@@ -181,12 +181,55 @@ TEST_F(EditingTest, SingleReplacementReplacesTheNextMatch) {
     EXPECT_EQ(Boxes(), (Strings{"No se encontr\xF3 \"CASA\""}));
 }
 
+// After Find, Reemplazar replaces the occurrence the user has selected and
+// selects the next one; a selection that is not an occurrence under the
+// dialog's options is not replaced.
+TEST_F(EditingTest, ReplaceAfterFindReplacesTheSelectedOccurrenceAndSelectsTheNext) {
+    struct Case {
+        const char* text;
+        int selStart, selLength;
+        const char* search;
+        FindDialogOptions options;
+        const char* expected;
+        int nextSelected;  // -1: none further, the not-found message
+    };
+    const Case cases[] = {
+        {"uno dos uno dos uno", 0, 3, "uno", {}, "X dos uno dos uno", 6},
+        {"uno dos uno dos uno", 8, 3, "UNO", {}, "uno dos X dos uno", 14},
+        {"uno dos uno", 8, 3, "uno", {}, "uno dos X", -1},
+        // With match case the selected "Uno" is no occurrence: the next is replaced.
+        {"Uno uno uno", 0, 3, "uno", {true, true, false}, "Uno X uno", 6},
+        // Whole word: the selected "uno" inside "unos" is no occurrence.
+        {"unos uno uno", 0, 3, "uno", {true, false, true}, "unos X uno", 7},
+        // A pattern: the selection fits the mask.
+        {"casas casa", 0, 4, "cas*", {}, "Xs casa", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " / " + c.search);
+        h.prompts.boxes.clear();
+        h.memo1.Load(c.text, c.selStart);
+        h.memo1.SetSelLength(c.selLength);
+        h.findDialogs.searchText[Kind::Replace] = c.search;
+        h.findDialogs.options[Kind::Replace] = c.options;
+        h.findDialogs.replacementText = "X";
+        h.form.Replace(false);
+        EXPECT_EQ(h.memo1.Text(), c.expected);
+        if (c.nextSelected < 0) {
+            EXPECT_EQ(Boxes(), (Strings{std::string("No se encontr\xF3 \"") + c.search + "\""}));
+        } else {
+            EXPECT_EQ(h.memo1.SelStart(), c.nextSelected);
+            EXPECT_EQ(h.memo1.SelLength(), static_cast<int>(std::string(c.search).size()));
+            EXPECT_TRUE(Boxes().empty());
+        }
+    }
+}
+
 // ---- Headings ----
 
 TEST_F(EditingTest, HeadingMovesWithTheirSounds) {
     h.memo1.Load("Indice\r\nCap\xEDtulo 1\r\ntexto\r\nCap\xEDtulo 2\r\nfin", 0);
     h.form.CabeceraSiguienteClick();
-    EXPECT_EQ(h.memo1.SelStart(), 9);  // one character into the heading
+    EXPECT_EQ(h.memo1.SelStart(), 8);  // the start of the heading's line
     EXPECT_EQ(h.form.LineaActual(), 1);
     h.form.CabeceraSiguienteClick();
     EXPECT_EQ(h.form.LineaActual(), 3);
@@ -199,6 +242,20 @@ TEST_F(EditingTest, HeadingMovesWithTheirSounds) {
     h.SetSound(false);
     h.form.CabeceraAnteriorClick();
     EXPECT_TRUE(Sounds().empty());
+}
+
+TEST_F(EditingTest, HeadingsStartFromTheCaretsLineInEitherMode) {
+    for (bool braille : {true, false}) {
+        SCOPED_TRACE(braille);
+        h.SetBraille(braille);
+        h.memo1.Load("En 2008\r\n2\r\ntexto\r\n3\r\nfin", 0);
+        h.keys.Type(vk::Down);  // to the heading's line, by the key alone
+        h.keys.Type(vk::Down);
+        h.form.CabeceraAnteriorClick();
+        EXPECT_EQ(h.memo1.SelStart(), 9);  // on "2" itself, not inside "2008"
+        h.form.CabeceraSiguienteClick();
+        EXPECT_EQ(h.memo1.SelStart(), 19);  // the start of "3"
+    }
 }
 
 // ---- Space filter ----

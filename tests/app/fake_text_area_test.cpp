@@ -127,7 +127,6 @@ TEST(KeyDriverTest, DeliversKeysInThePlatformOrder) {
                        [&](std::uint16_t& k, ShiftState) { events.push_back("down " + std::to_string(k)); },
                        [&](char& k) { events.push_back(std::string("char ") + k); },
                        [&](std::uint16_t& k, ShiftState) { events.push_back("up " + std::to_string(k)); },
-                       nullptr,
                    });
     keys.Chord("FJ", "JF");
     EXPECT_EQ(events, (std::vector<std::string>{"down 70", "char f", "down 74", "char j", "up 74", "up 70"}));
@@ -137,8 +136,8 @@ TEST(KeyDriverTest, DeliversKeysInThePlatformOrder) {
 TEST(KeyDriverTest, SwallowedKeysDoNotReachTheArea) {
     FakeTextArea area;
     area.Load("ab", 1);
-    KeyDriver keys(area, KeyHandlers{[](std::uint16_t& k, ShiftState) { k = 0; }, [](char& k) { k = 0; },
-                                     nullptr, nullptr});
+    KeyDriver keys(area,
+                   KeyHandlers{[](std::uint16_t& k, ShiftState) { k = 0; }, [](char& k) { k = 0; }, nullptr});
     keys.Type(vk::Delete);
     keys.Type('X');
     EXPECT_EQ(area.Text(), "ab");

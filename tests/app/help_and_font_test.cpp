@@ -36,9 +36,12 @@ TEST_F(HelpTest, F1ShowsTheHelpAndEscapeGoesBackToTheDocument) {
     EXPECT_FALSE(h.memo1.Enabled());
     EXPECT_EQ(h.window.caption, "Ayuda - Celdana");
     EXPECT_EQ(h.memo2.SelStart(), 0);
-    // Nine paragraphs, the seventh of two lines and the ninth of eight, then
-    // the closing line.
-    EXPECT_EQ(h.memo2.LineCount(), 9 + 1 + 7 + 1);
+    // Twelve paragraphs, the seventh of two lines and the ninth of eight,
+    // then the closing line.
+    EXPECT_EQ(h.memo2.LineCount(), 12 + 1 + 7 + 1);
+    for (const char* feature :
+         {"Configurar teclado braille", "Probar teclado braille", "Escritura con una mano"})
+        EXPECT_NE(h.memo2.Text().find(feature), std::string::npos) << feature;
     const std::string& help = h.memo2.Text();
     EXPECT_TRUE(help.starts_with("  \"Celdana\" es un Celdana de 6 puntos"));
     EXPECT_TRUE(help.ends_with("\r\nPara salir de esta ayuda, pulse Escape."));
@@ -62,6 +65,17 @@ TEST_F(HelpTest, F1ShowsTheHelpAndEscapeGoesBackToTheDocument) {
 
     h.form.Memo1KeyPress(escape);  // help hidden: nothing
     EXPECT_EQ(h.prompts.beeps.size(), 2u);
+}
+
+TEST_F(HelpTest, CaptionAfterTheHelpShowsAnAccentedNameAsBefore) {
+    h.system.arguments = {"C:\\d\\canci\xC3\xB3n.txt"};  // paths are UTF-8
+    h.files.files["C:\\d\\canci\xC3\xB3n.txt"] = "hola";
+    h.form.FormCreate();
+    EXPECT_EQ(h.window.caption, "canci\xF3n.txt - Celdana");
+    h.form.AyudaClick();
+    char escape = '\x1B';
+    h.form.Memo1KeyPress(escape);
+    EXPECT_EQ(h.window.caption, "canci\xF3n.txt - Celdana");
 }
 
 TEST_F(HelpTest, AboutBoxShowsTheTextInReadingOrderAndTheVersion) {

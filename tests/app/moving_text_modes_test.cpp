@@ -247,5 +247,16 @@ TEST(DialogoDeSeleccion, AnswersAndRefusals) {
     EXPECT_THROW(DialogoDeSeleccion(dialogo, "T", "", valor), AppError);
 }
 
+// Screen readers name a field by the label before it: a dialog given no
+// prompt labels its field with its question.
+TEST(DialogoDeSeleccion, TheFieldIsLabelledWithThePromptOrElseTheQuestion) {
+    FakeChoiceDialog dialogo;
+    std::string valor;
+    DialogoDeSeleccion(dialogo, "Guardar configuraci\xF3n", "", valor);
+    EXPECT_EQ(dialogo.shown.back().prompt, "Guardar configuraci\xF3n");
+    DialogoDeSeleccion(dialogo, "T", "Nombre:", valor);
+    EXPECT_EQ(dialogo.shown.back().prompt, "Nombre:");
+}
+
 }  // namespace
 }  // namespace celdana

@@ -46,34 +46,36 @@ TEST(EsTitulo, Table) {
     }
 }
 
-TEST(BuscarTitulo, NextAndPrevious) {
-    // Lines: 0 "Indice", 1 "1", 2 "texto", 3 "Capitulo 1", 4 "texto", 5 "1", 6 "fin"
+TEST(BuscarTitulo, FromTheCaretsLineToTheHeadingsOwnLine) {
+    // Lines and their starts: 0 "Indice" 0, 1 "1" 8, 2 "texto" 11,
+    // 3 "Capitulo 1" 18, 4 "texto" 30, 5 "1" 37, 6 "fin" 40.
     const std::string text = "Indice\r\n1\r\ntexto\r\nCapitulo 1\r\ntexto\r\n1\r\nfin";
     struct Case {
-        int line, caret;
+        const char* text;
+        int caret;
         bool down;
         int expectedCaret, expectedLine;  // -1: none
         const char* note;
     };
     const std::vector<Case> cases = {
-        {0, 0, true, 9, 1, "line 1 is found at its own place, one character in"},
-        {1, 9, true, 19, 3, "the next heading below"},
-        // Line 5 "1" first occurs at line 1 (offset 8), before the caret: passed over.
-        {3, 19, true, -1, -1, "a heading whose text occurs earlier is passed over going down"},
-        {6, 40, false, 9, 5, "going up, a heading goes to the first occurrence of its text"},
-        {5, 40, false, 19, 3, "going up, the nearest heading line above"},
-        {3, 19, false, 9, 1, "going up from a heading"},
-        {1, 9, false, -1, -1, "nothing above"},
+        {text.c_str(), 0, true, 8, 1, "from the start of the first line, the heading on the second"},
+        {text.c_str(), 3, true, 8, 1, "from inside the first line, the heading on the second"},
+        {text.c_str(), 8, true, 18, 3, "from a heading, the next one below"},
+        {text.c_str(), 18, true, 37, 5, "a heading whose text occurs earlier goes to its own line"},
+        {text.c_str(), 40, true, -1, -1, "nothing below"},
+        {text.c_str(), 42, false, 37, 5, "going up from inside a line"},
+        {text.c_str(), 37, false, 18, 3, "going up from a heading"},
+        {text.c_str(), 9, false, -1, -1, "nothing above"},
+        {"En 2008\r\n2\r\ntexto", 0, true, 9, 1, "the heading 2 is its line, not the 2 inside 2008"},
+        {"", 0, true, -1, -1, "an empty text"},
+        {"XIV", 0, true, -1, -1, "the caret's own line is not the next"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
-        const auto r = BuscarTitulo(text, c.line, c.caret, c.down);
+        const auto r = BuscarTitulo(c.text, c.caret, c.down);
         EXPECT_EQ(r ? r->caret : -1, c.expectedCaret);
         EXPECT_EQ(r ? r->linea : -1, c.expectedLine);
     }
-    EXPECT_FALSE(BuscarTitulo("", 0, 0, true));
-    EXPECT_FALSE(BuscarTitulo("XIV", 5, 0, true));  // a line index past the end
-    EXPECT_TRUE(BuscarTitulo("XIV", -1, 0, true));  // before the first line
 }
 
 }  // namespace

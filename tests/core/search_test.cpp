@@ -145,8 +145,31 @@ TEST(FindInBuffer, VeryLongTextsAndPositionsOutsideTheBuffer) {
     EXPECT_EQ(FindInBuffer(buffer, 0, 0, largo + "a", {}).value_or(-1), -1);
     EXPECT_EQ(FindInBuffer("abc", -5, 0, "a", {}).value_or(-1), 0);
     EXPECT_EQ(FindInBuffer("abc", 99, 0, "a", {false, false, false}).value_or(-1), 0);  // from the end
-    // A pattern over one enormous word still ends.
+    // A pattern over one enormous word still ends, in either direction, also
+    // when no element is anchored at the word's end.
     EXPECT_EQ(FindInBuffer(largo, 0, 0, "a*b", {}).value_or(-1), -1);
+    EXPECT_EQ(FindInBuffer(largo, 0, 0, "a*b*", {}).value_or(-1), -1);
+    EXPECT_EQ(FindInBuffer(largo, 100000, 0, "a*b*", {false, false, false}).value_or(-1), -1);
+    EXPECT_EQ(FindInBuffer(largo + "b", 0, 0, "a*b*", {}).value_or(-1), 0);
+    EXPECT_EQ(FindInBuffer(largo + "b", 100001, 0, "a*b*", {false, false, false}).value_or(-1), 99997);
+}
+
+// Searches try a mask on every end of a word through a bound computed once
+// for the word: that must agree with trying the mask on each end.
+TEST(Mask, EndsOfAWordAgreeWithTheWholeMatch) {
+    std::mt19937 rng(11);
+    const char* piezas[] = {"a", "b", "?", "*", "[ab]", "[!a]"};
+    for (int i = 0; i < 20000; ++i) {
+        std::string mascara, palabra;
+        for (int k = static_cast<int>(rng() % 7); k > 0; --k) mascara += piezas[rng() % 6];
+        for (int k = static_cast<int>(rng() % 10); k > 0; --k) palabra += "abc"[rng() % 3];
+        const Mascara m(mascara);
+        const std::size_t centro = m.UltimoInicioDelCentro(palabra);
+        for (std::size_t d = 0; d <= palabra.size(); ++d) {
+            SCOPED_TRACE("mask '" + mascara + "', word '" + palabra + "' from " + std::to_string(d));
+            ASSERT_EQ(m.CoincideDesde(palabra, d, centro), m.Coincide(std::string_view(palabra).substr(d)));
+        }
+    }
 }
 
 // Replace-all must give what replacing one find at a time gives.

@@ -186,6 +186,48 @@ int wmain(int argc, wchar_t** argv) {
         std::fprintf(stderr, "no dialog with that caption\n");
         return 1;
     }
+    if (command == L"dialogprompt" && argc > 2) {
+        // A dialog showing the text among its statics, holding the keyboard
+        // focus, so that the next key reaches it.
+        const std::wstring prompt = argv[2];
+        const DWORD timeout = argc > 3 ? static_cast<DWORD>(std::wcstoul(argv[3], nullptr, 10)) : 20000;
+        const ULONGLONG end = GetTickCount64() + timeout;
+        do {
+            for (HWND d = FindWindowW(L"#32770", nullptr); d;
+                 d = FindWindowExW(nullptr, d, L"#32770", nullptr)) {
+                if (!IsWindowVisible(d)) continue;
+                bool shows = false;
+                for (HWND c = GetWindow(d, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+                    shows = shows || TextOf(c) == prompt;
+                GUITHREADINFO info{};
+                info.cbSize = sizeof info;
+                if (shows && GetGUIThreadInfo(GetWindowThreadProcessId(d, nullptr), &info) &&
+                    GetParent(info.hwndFocus) == d)
+                    return 0;
+            }
+            Sleep(50);
+        } while (GetTickCount64() < end);
+        std::fprintf(stderr, "no dialog shows that prompt\n");
+        return 1;
+    }
+    if (command == L"fieldlabel") {
+        // The static text just before the dialog's first field in tab
+        // order: the name a screen reader gives the field.
+        HWND dialog = FindDialog();
+        if (!dialog) return 1;
+        HWND label = nullptr;
+        for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+            wchar_t cls[32]{};
+            GetClassNameW(c, cls, 32);
+            if (_wcsicmp(cls, L"Edit") == 0 || _wcsicmp(cls, L"ListBox") == 0) {
+                if (!label) return 1;
+                Write(ToCp1252(TextOf(label)) + "\n");
+                return 0;
+            }
+            label = _wcsicmp(cls, L"Static") == 0 ? c : nullptr;
+        }
+        return 1;
+    }
     if (command == L"shortcut" && argc > 2) {
         if (FAILED(CoInitialize(nullptr))) return 1;
         IShellLinkW* link = nullptr;
@@ -391,6 +433,34 @@ int wmain(int argc, wchar_t** argv) {
                             10000, &result);
     } else if (command == L"close") {
         PostMessageW(main, WM_CLOSE, 0, 0);
+    } else if (command == L"command" && argc > 2) {
+        PostMessageW(main, WM_COMMAND, std::wcstoul(argv[2], nullptr, 10), 0);
+    } else if (command == L"resize" && argc > 3) {
+        // What a user dragging the border does; xdotool cannot without a
+        // window manager.
+        SetWindowPos(main, nullptr, 0, 0, static_cast<int>(std::wcstol(argv[2], nullptr, 10)),
+                     static_cast<int>(std::wcstol(argv[3], nullptr, 10)), SWP_NOMOVE | SWP_NOZORDER);
+    } else if (command == L"maximize") {
+        PostMessageW(main, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    } else if (command == L"layout") {
+        // "window W H zoomed|normal client W H memo1 X Y W H memo2 X Y W H"
+        RECT window{}, client{};
+        GetWindowRect(main, &window);
+        GetClientRect(main, &client);
+        std::string out = "window " + std::to_string(window.right - window.left) + " " +
+                          std::to_string(window.bottom - window.top) +
+                          (IsZoomed(main) ? " zoomed" : " normal") + " client " +
+                          std::to_string(client.right) + " " + std::to_string(client.bottom);
+        for (int id : {celdana::win32::kDocumentEditId, celdana::win32::kHelpEditId}) {
+            RECT r{};
+            HWND edit = GetDlgItem(main, id);
+            GetWindowRect(edit, &r);
+            MapWindowPoints(nullptr, main, reinterpret_cast<POINT*>(&r), 2);
+            out += (id == celdana::win32::kDocumentEditId ? " memo1 " : " memo2 ") + std::to_string(r.left) +
+                   " " + std::to_string(r.top) + " " + std::to_string(r.right - r.left) + " " +
+                   std::to_string(r.bottom - r.top);
+        }
+        Write(out + "\n");
     } else {
         std::fprintf(stderr, "unknown command\n");
         return 2;

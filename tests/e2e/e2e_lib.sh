@@ -103,3 +103,16 @@ close_answering_no() {
   probe boxtext | grep -q 'Guardar cambios en' || fail "not the save-changes question: $(probe boxtext)"
   xdotool key n
 }
+
+# Writes to $1 the embosser's set-up commands, as the program sends them
+# before the first job.
+write_embosser_setup() {
+  printf '\033!ES1\r\n\033!MS1\r\n\033!AS\r\n\033!PS1\r\n\033!DT6\r\n\033!LM1\r\n\033!VS1\r\n\033!SL1\r\n\033!PL1\r\n\033!LP25\r\n\033!CL33\r\n\033!CT0\r\n\033!NI1\r\n\033!CS3\r\n\033!FF1\r\n\033!XO1\r\n\033!JB0\r\n' >"$1"
+}
+
+# Whether the file $1 holds exactly the files after it, one after the other.
+holds() {
+  local file=$1
+  shift
+  cat "$@" | cmp -s - "$file"
+}

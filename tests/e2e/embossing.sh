@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Embossing in the real program: Ctrl+2 finds the parallel port after one
-# that refuses the job (LPT10 -> /dev/full) and writes the set-up commands and
-# the transcription to LPT9 (a file); Ctrl+1 sets up COM10 (a pseudo-terminal
+# that refuses the job (LPT10 -> /dev/full), says nothing of that port, and
+# writes the set-up commands and the transcription to LPT9 (a file); Ctrl+1 sets up COM10 (a pseudo-terminal
 # made by socat, opened as \\.\COM10) to 9600 8N1 and sends the same, then
 # only the text again.
 #
 # The ports are the highest numbers, which the search tries first: Wine gives
 # the machine's own serial and parallel devices the numbers from 1 up, and a
-# search that succeeds at 9 or 10 never reaches them. (Naming ports in the
-# prefix's HKLM\Software\Wine\Ports does not help: Wine 8 then makes a
-# device for every named port, which opens even when its target is missing.)
+# search that succeeds at 9 or 10 never reaches them. (Ports named in the
+# prefix's HKLM\Software\Wine\Ports open even when their target is missing:
+# embossing_phantom_ports.sh uses that.)
 source "$(dirname "$0")/e2e_lib.sh"
 
 DOS=$WINEPREFIX/dosdevices
@@ -39,18 +39,12 @@ cd "$E2E_DIR"
 start_celdana carta.txt
 wait_ready "carta.txt - Celdana"
 
-printf '\033!ES1\r\n\033!MS1\r\n\033!AS\r\n\033!PS1\r\n\033!DT6\r\n\033!LM1\r\n\033!VS1\r\n\033!SL1\r\n\033!PL1\r\n\033!LP25\r\n\033!CL33\r\n\033!CT0\r\n\033!NI1\r\n\033!CS3\r\n\033!FF1\r\n\033!XO1\r\n\033!JB0\r\n' >"$E2E_DIR/setup.bin"
+write_embosser_setup "$E2E_DIR/setup.bin"
 printf '{a7o #bjjh\r\n+{hola+\r\n' >"$E2E_DIR/job.bin"
-# Whether a file holds exactly the given files one after the other.
-holds() {
-  local file=$1
-  shift
-  cat "$@" | cmp -s - "$file"
-}
 
 xdotool key ctrl+2
-[ "$(probe okbox 20000)" = "$(printf 'Celdana\nImposible configurar Impresora.')" ] || fail "LPT10 refusing the set-up was not told"
-[ "$(probe okbox 20000)" = "$(printf 'Celdana\n21 bytes enviados a LPT9.')" ] || fail "LPT9 did not take the job"
+shown=$(probe okbox 20000) || fail "no box after the LPT job"
+[ "$shown" = "$(printf 'Celdana\n21 bytes enviados a LPT9.')" ] || fail "the LPT job showed '$shown'"
 holds "$E2E_DIR/lpt9.bin" "$E2E_DIR/setup.bin" "$E2E_DIR/job.bin" || fail "LPT9 got: $(od -c "$E2E_DIR/lpt9.bin" | head -5)"
 
 poll 10 probe focused || fail "the document did not get the focus back"

@@ -23,8 +23,8 @@ xdotool key ctrl+2
 shown=$(probe okbox 120000) || fail "no box after the job"
 [ "$shown" = "$(printf 'Celdana\n80000 bytes enviados a LPT9.')" ] || fail "the job showed '$shown'"
 [ $((SECONDS - start)) -lt 90 ] || fail "the blocked port held the program for $((SECONDS - start)) s"
-{ printf '\033!ES1\r\n\033!MS1\r\n\033!AS\r\n\033!PS1\r\n\033!DT6\r\n\033!LM1\r\n\033!VS1\r\n\033!SL1\r\n\033!PL1\r\n\033!LP25\r\n\033!CL33\r\n\033!CT0\r\n\033!NI1\r\n\033!CS3\r\n\033!FF1\r\n\033!XO1\r\n\033!JB0\r\n'
-  cat "$E2E_DIR/largo.txt"; } | cmp -s - "$E2E_DIR/lpt9.bin" ||
+write_embosser_setup "$E2E_DIR/setup.bin"
+holds "$E2E_DIR/lpt9.bin" "$E2E_DIR/setup.bin" "$E2E_DIR/largo.txt" ||
   fail "LPT9 did not get the set-up and the job"
 
 poll 10 probe focused || fail "the program does not answer after the blocked port"

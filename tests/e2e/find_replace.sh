@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Ctrl+B opens the system's find dialog: a word typed into it and Enter
 # select the word in the document. Ctrl+R and Replace All replace every
-# match with one count message, and one Ctrl+Z takes them all back.
+# match with one count message, and one Ctrl+Z takes them all back. "^p"
+# inside a search text finds a line break; Reemplazar after Find replaces
+# the occurrence found.
 source "$(dirname "$0")/e2e_lib.sh"
 
 selection_is() { [ "$(probe selection)" = "$1" ]; }
@@ -43,8 +45,42 @@ poll 30 probe focused || fail "the document did not get the focus back"
 xdotool key ctrl+z
 poll 30 text_is "$original" || fail "one Ctrl+Z did not take the whole replacement back"
 
+# From the start of the text, a new find dialog searches for $1.
+find_from_start() {
+  xdotool key ctrl+Home
+  xdotool key ctrl+b
+  poll 30 probe indialog || fail "Ctrl+B opened no find dialog to look for $1"
+  xdotool key End shift+Home
+  xdotool type --delay 50 "$1"
+  xdotool key Return
+}
+
+# "^p" inside the search text stands for the line break between two lines.
+find_from_start "tres^pla"
+poll 30 selection_is "8 16" || fail "tres^pla selected '$(probe selection)', not tres, the line break and la (8 16)"
+xdotool key Escape
+poll 30 probe focused || fail "Escape did not give the document back the focus"
+
+# Find selects the first casa; Reemplazar then replaces that one, not the
+# next, and selects the next.
+find_from_start "casa"
+poll 30 selection_is "17 21" || fail "Find selected '$(probe selection)', not the first casa (17 21)"
+xdotool key Escape
+poll 30 probe focused || fail "Escape did not give the document back the focus"
+xdotool key ctrl+r
+poll 30 probe indialog || fail "Ctrl+R opened no replace dialog the second time"
+xdotool key End shift+Home
+xdotool type --delay 50 "casa"
+xdotool key Tab End shift+Home
+xdotool type --delay 50 "X"
+probe finddialog 1024  # Replace
+poll 30 text_is "$(printf 'uno dos tres\r\nla X de la casa\r\nfin')" || fail "Reemplazar after Find gave '$(probe text)'"
+poll 30 selection_is "25 29" || fail "after Reemplazar the next casa is not selected: '$(probe selection)'"
+probe finddialog 2  # closes the replace dialog
+poll 30 probe focused || fail "the document did not get the focus back"
+
 # Close without saving (No, should the save question come).
 probe close
 if probe box 3000 >/dev/null 2>&1; then probe press 7; fi
 wait_exit 60 || fail "the program did not end"
-echo "PASS: find in the real dialog, Replace All with its count, one undo"
+echo "PASS: find in the real dialog, ^p inside a search text, Replace All with its count, one undo, Reemplazar after Find"

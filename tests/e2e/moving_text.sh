@@ -53,6 +53,8 @@ xdotool key Right Right
 poll 5 caption2_is "TF13 V3 $TF_TITLE" || fail "the speed did not change"
 xdotool key ctrl+shift+g
 probe dialogtitled "Nombre para la configuraci" 10000 || fail "no name dialog"
+# The field is named by the question: a label before it in tab order.
+probe fieldlabel | grep -q "^Nombre para la configuraci" || fail "the name field has no label: '$(probe fieldlabel)'"
 xdotool type --delay 60 "Lectura "
 xdotool key Return
 probe dialogtitled "Celdana" 10000 || fail "no box naming the section"
@@ -72,6 +74,7 @@ xdotool key ctrl+shift+x
 probe wait2 "TF13 V1 $TF_TITLE" 15000 || fail "the window did not open again"
 probe command2 802  # "Recuperar configuración", reached through the menu
 probe dialogtitled "Recuperar esta configuraci" 10000 || fail "no recall dialog"
+probe fieldlabel | grep -q "^Recuperar esta configuraci" || fail "the list has no label: '$(probe fieldlabel)'"
 xdotool key Down Return  # Celdana, Lectura: the second
 # The odd size 13 is stored but recalled as 10; the speed comes back.
 poll 5 caption2_is "TF10 V3 $TF_TITLE" || fail "not recalled: '$(probe caption2)'"

@@ -94,10 +94,11 @@ public:
     struct Shown {
         std::string caption;
         DescripcionDeDialogo description;
+        std::string prompt;  // the label before the field
     };
-    std::optional<std::string> Show(const std::string& caption, const std::string&,
+    std::optional<std::string> Show(const std::string& caption, const std::string& prompt,
                                     const DescripcionDeDialogo& description) override {
-        shown.push_back({caption, description});
+        shown.push_back({caption, description, prompt});
         if (answers.empty()) return std::nullopt;
         auto answer = answers.front();
         answers.pop_front();

@@ -80,9 +80,12 @@ public:
     std::string Caption() const override { return caption; }
     void SetCaption(const std::string& value) override { caption = value; }
     void Close() override { ++closeRequests; }
+    WindowPlacement Placement() const override { return placement; }
+    void SetPlacement(const WindowPlacement& value) override { placement = value; }
 
     std::string caption;
     int closeRequests = 0;
+    WindowPlacement placement;
 };
 
 // Message boxes take their answers from `answers`, in order; a box with only

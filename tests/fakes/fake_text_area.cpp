@@ -20,7 +20,7 @@ bool IsCaretKey(std::uint16_t key) {
 
 }  // namespace
 
-void FakeTextArea::SetText(const std::string& text) {
+void FakeTextArea::ReplaceWholeText(const std::string& text) {
     text_ = text;
     selStart_ = 0;
     selLength_ = 0;
@@ -30,7 +30,7 @@ void FakeTextArea::SetText(const std::string& text) {
 
 void FakeTextArea::Load(const std::string& text, int caret) {
     const bool modified = modified_;
-    SetText(text);
+    ReplaceWholeText(text);
     SetSelStart(caret);
     modified_ = modified;
 }
@@ -42,8 +42,6 @@ void FakeTextArea::SetSelStart(int pos) {
 
 void FakeTextArea::SetSelLength(int length) { selLength_ = std::clamp(length, 0, TextLength() - selStart_); }
 
-void FakeTextArea::ReplaceSelection(const std::string& text) { Edit(selStart_, selLength_, text); }
-
 void FakeTextArea::Edit(int start, int length, std::string_view replacement) {
     undoText_ = text_;
     undoCaret_ = selStart_;
@@ -52,6 +50,11 @@ void FakeTextArea::Edit(int start, int length, std::string_view replacement) {
     selStart_ = start + static_cast<int>(replacement.size());
     selLength_ = 0;
     modified_ = true;
+}
+
+void FakeTextArea::OwnEdit(int start, int length, std::string_view replacement) {
+    BeforeChange(start);
+    Edit(start, length, replacement);
 }
 
 int FakeTextArea::LineCount() const { return NumeroDeLineas(text_); }
@@ -70,6 +73,7 @@ int FakeTextArea::LineLength(int index) const {
 
 void FakeTextArea::Undo() {
     if (!canUndo_) return;
+    BeforeChange(0);
     std::swap(text_, undoText_);
     std::swap(selStart_, undoCaret_);
     selStart_ = std::clamp(selStart_, 0, TextLength());
@@ -85,11 +89,11 @@ void FakeTextArea::CopyToClipboard() {
 void FakeTextArea::CutToClipboard() {
     if (readOnly_ || selLength_ == 0) return;
     CopyToClipboard();
-    Edit(selStart_, selLength_, {});
+    OwnEdit(selStart_, selLength_, {});
 }
 
 void FakeTextArea::PasteFromClipboard() {
-    if (!readOnly_ && !clipboard.empty()) Edit(selStart_, selLength_, clipboard);
+    if (!readOnly_ && !clipboard.empty()) OwnEdit(selStart_, selLength_, clipboard);
 }
 
 void FakeTextArea::SelectAll() {
@@ -145,9 +149,9 @@ void FakeTextArea::DefaultKeyDown(std::uint16_t key, ShiftState shift) {
         case vk::Delete:
             if (readOnly_) break;
             if (selLength_ > 0)
-                Edit(caret, selLength_, {});
+                OwnEdit(caret, selLength_, {});
             else if (caret < TextLength())
-                Edit(caret, IsLineBreakAt(text_, caret) ? 2 : 1, {});
+                OwnEdit(caret, IsLineBreakAt(text_, caret) ? 2 : 1, {});
             break;
         default: break;
     }
@@ -158,15 +162,15 @@ void FakeTextArea::DefaultChar(char ch) {
     const auto code = static_cast<unsigned char>(ch);
     if (code == 8) {
         if (selLength_ > 0)
-            Edit(selStart_, selLength_, {});
+            OwnEdit(selStart_, selLength_, {});
         else if (selStart_ > 0) {
             const int n = IsLineBreakAt(text_, selStart_ - 2) ? 2 : 1;
-            Edit(selStart_ - n, n, {});
+            OwnEdit(selStart_ - n, n, {});
         }
     } else if (code == 13) {
-        Edit(selStart_, selLength_, "\r\n");
+        OwnEdit(selStart_, selLength_, "\r\n");
     } else if (code >= 32 && code != 127) {
-        Edit(selStart_, selLength_, std::string(1, ch));
+        OwnEdit(selStart_, selLength_, std::string(1, ch));
     }
 }
 
@@ -175,13 +179,11 @@ KeyDriver::KeyDriver(FakeTextArea& area, KeyHandlers handlers)
 
 void KeyDriver::KeyDown(std::uint16_t key, ShiftState shift) {
     if (handlers_.keyDown) handlers_.keyDown(key, shift);
-    if (key == vk::Delete && handlers_.beforeChange) handlers_.beforeChange();
     if (key != 0) area_.DefaultKeyDown(key, shift);
 }
 
 void KeyDriver::Char(char ch) {
     if (handlers_.keyPress) handlers_.keyPress(ch);
-    if (ch != 0 && handlers_.beforeChange) handlers_.beforeChange();
     if (ch != 0) area_.DefaultChar(ch);
 }
 

@@ -21,13 +21,11 @@ namespace celdana {
 class FakeTextArea : public TextArea {
 public:
     const std::string& Text() const override { return text_; }
-    void SetText(const std::string& text) override;  // caret 0, unmodified, no undo, like WM_SETTEXT
 
     int SelStart() const override { return selStart_; }
     void SetSelStart(int pos) override;
     int SelLength() const override { return selLength_; }
     void SetSelLength(int length) override;
-    void ReplaceSelection(const std::string& text) override;
 
     int LineCount() const override;
     int LineLength(int index) const override;  // throws std::out_of_range past the last line
@@ -59,7 +57,8 @@ public:
     // The system clipboard as this text area sees it.
     std::string clipboard;
 
-    // Sets text and caret for a test without touching the modified flag.
+    // Sets text and caret for a test without touching the modified flag and
+    // without telling the before-change listener.
     void Load(const std::string& text, int caret);
 
     // The control's own reaction to a key-down that the handler let through:
@@ -75,8 +74,14 @@ public:
     // control characters insert nothing, any other character is inserted.
     void DefaultChar(char ch);
 
+protected:
+    void ReplaceWholeText(const std::string& text) override;  // caret 0, unmodified, no undo, like WM_SETTEXT
+    void ReplaceSelectedText(const std::string& text) override { Edit(selStart_, selLength_, text); }
+
 private:
     void Edit(int start, int length, std::string_view replacement);  // one undoable edit
+    // An edit the control makes by itself (typing, Delete, cut, paste): told first.
+    void OwnEdit(int start, int length, std::string_view replacement);
 
     std::string text_;
     int selStart_ = 0;

@@ -6,6 +6,7 @@
 #include "app/menu_table.h"
 #include "fakes/fake_documents.h"
 #include "fakes/fake_find_dialogs.h"
+#include "fakes/fake_keyboard_ports.h"
 #include "fakes/fake_line_ports.h"
 #include "fakes/fake_moving_text_launcher.h"
 #include "fakes/fake_ports.h"
@@ -53,6 +54,8 @@ struct MainWindowHarness {
     FakeClock clock;
     FakeShell shell;
     FakeDevicePorts devices;
+    FakeKeyPrompt keyPrompt;
+    FakeAnnouncer announcer;
     TForm1 form{MainWindowPorts{.window = window,
                                 .memo1 = memo1,
                                 .memo2 = memo2,
@@ -69,11 +72,12 @@ struct MainWindowHarness {
                                 .fonts = fonts,
                                 .clock = clock,
                                 .shell = shell,
-                                .devices = devices}};
+                                .devices = devices,
+                                .keyPrompt = keyPrompt,
+                                .announcer = announcer}};
     KeyDriver keys{memo1, KeyHandlers{[this](std::uint16_t& k, ShiftState s) { form.Memo1KeyDown(k, s); },
                                       [this](char& k) { form.Memo1KeyPress(k); },
-                                      [this](std::uint16_t& k, ShiftState s) { form.Memo1KeyUp(k, s); },
-                                      [this] { form.Memo1AntesDeCambiar(); }}};
+                                      [this](std::uint16_t& k, ShiftState s) { form.Memo1KeyUp(k, s); }}};
 };
 
 }  // namespace celdana

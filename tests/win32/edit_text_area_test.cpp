@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "win32/encoding.h"
 #include "win32_test_support.h"
@@ -103,6 +104,32 @@ TEST(EditTextArea, TypingIntoTheControlIsSeenByTheNextRead) {
     EXPECT_EQ(area.Text(), "otro");
 }
 
+// The listener hears of every change before it happens, the program's and
+// the control's own, and sees the text as it still is.
+TEST(EditTextArea, TellsOfEveryChangeBeforeItHappens) {
+    EditHost host;
+    EditTextArea area(host.Edit());
+    std::vector<std::string> seen;
+    area.SetBeforeChange([&](int from) { seen.push_back(std::to_string(from) + ":" + area.Text()); });
+    area.SetText("abc");
+    area.SetSelStart(1);
+    area.ReplaceSelection("X");
+    area.Undo();
+    area.SetSelStart(3);
+    area.SetReadOnly(true);
+    area.SetReadOnly(false);
+    testing::FocusOn(host.Window(), host.Edit());
+    testing::SendKey('D', true);
+    testing::SendKey('D', false);
+    testing::PumpUntil([&] { return area.Text() == "abcd"; });
+    // The typed letter comes last; messages the control may act on are told
+    // too, each still seeing the old text.
+    ASSERT_GE(seen.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(seen.begin(), seen.begin() + 3),
+              (std::vector<std::string>{"0:", "1:abc", "0:aXbc"}));
+    for (std::size_t i = 3; i < seen.size(); ++i) EXPECT_EQ(seen[i], "0:abc");
+}
+
 TEST(EditTextArea, KeyHandlersSeeEveryKeyAndCanSwallowIt) {
     EditHost host;
     EditTextArea area(host.Edit());
@@ -114,7 +141,6 @@ TEST(EditTextArea, KeyHandlersSeeEveryKeyAndCanSwallowIt) {
             if (key == 'x') key = 0;
         },
         [&](std::uint16_t& key, ShiftState) { seen += "u" + std::to_string(key) + " "; },
-        nullptr,
     });
     testing::FocusOn(host.Window(), host.Edit());
     for (std::uint16_t key : {std::uint16_t('A'), std::uint16_t('X')}) {

@@ -100,22 +100,28 @@ TEST(MovingTextForm, WindowMenuAndKeys) {
 }
 
 TEST(MovingLabel, PaintsTheVisiblePartOfALineBeyondGdiCoordinates) {
-    // A megabyte of words at 100 points: a line of some hundred million pixels.
-    std::string texto;
-    while (texto.size() < 1024 * 1024) texto += "palabra ";
-    OpenForm f(texto);
+    OpenForm f;
     MovingLabel& label = f.form.Label();
     label.SetFontSize(100);
+    // A line of some hundred million pixels, far wider than a window position
+    // (16 bits) or GDI's 27-bit drawing space. The width of a word depends on
+    // the font the machine gives for "Courier New", so the number of words
+    // comes from the width measured here.
+    GdiTextMeasure medida(f.form.Handle());
+    const std::int64_t palabra = medida.Measure("Courier New", 100, "palabra ").width;
+    ASSERT_GT(palabra, 0);
+    const std::int64_t palabras = (std::int64_t{1} << 27) / palabra + 1;
+    std::string texto;
+    texto.reserve(static_cast<std::size_t>(palabras) * 8);
+    for (std::int64_t i = 0; i < palabras; ++i) texto += "palabra ";
+    label.SetText(texto);
     label.FitToText();
-    // Far wider than a window position (16 bits) or GDI's 27-bit drawing space.
     ASSERT_GT(label.Width(), std::int64_t{1} << 26);
     label.SetColor(0x000000);
     label.SetFontColor(0xFFFFFF);
     label.SetVisible(true);
 
-    GdiTextMeasure medida(f.form.Handle());
-    const std::int64_t palabra = medida.Measure("Courier New", 100, "palabra ").width;
-    const std::int64_t pasos = 120000;  // near the end of the line (131072 words)
+    const std::int64_t pasos = palabras - palabras / 10;  // near the end of the line
     label.SetLeft(-pasos * palabra);
     UpdateWindow(label.Handle());
     EXPECT_EQ(label.FirstPaintedCharacter(), static_cast<std::size_t>(pasos * 8));

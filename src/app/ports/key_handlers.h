@@ -13,9 +13,6 @@ struct KeyHandlers {
     std::function<void(std::uint16_t&, ShiftState)> keyDown;
     std::function<void(char&)> keyPress;
     std::function<void(std::uint16_t&, ShiftState)> keyUp;
-    // Called before the text area changes its text by itself (typed text,
-    // Backspace, Delete, its own paste or undo), not for the program's edits.
-    std::function<void()> beforeChange;
 };
 
 }  // namespace celdana

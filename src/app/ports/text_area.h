@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace celdana {
 
@@ -12,7 +14,10 @@ public:
     virtual const std::string& Text() const = 0;
     // Replaces the whole text (not undoable, resets the caret). Prefer
     // ReplaceRange for edits: it keeps screen readers and undo calm.
-    virtual void SetText(const std::string& text) = 0;
+    void SetText(const std::string& text) {
+        BeforeChange(0);
+        ReplaceWholeText(text);
+    }
     int TextLength() const { return static_cast<int>(Text().size()); }
 
     virtual int SelStart() const = 0;       // the caret when nothing is selected
@@ -21,7 +26,16 @@ public:
     virtual void SetSelLength(int length) = 0;
     // Replaces the selection with text as one undoable edit (its own undo
     // step), also while read-only; the caret ends after it.
-    virtual void ReplaceSelection(const std::string& text) = 0;
+    void ReplaceSelection(const std::string& text) {
+        BeforeChange(SelStart());
+        ReplaceSelectedText(text);
+    }
+
+    // Told just before the text changes, whoever changes it: the program
+    // (SetText, ReplaceSelection) or the control by itself (typing,
+    // Backspace, Delete, cut, paste, undo). `from` is the first index that
+    // may change.
+    void SetBeforeChange(std::function<void(int from)> listener) { beforeChange_ = std::move(listener); }
 
     // Lines as the control lists them (display lines when wrapping).
     virtual int LineCount() const = 0;
@@ -48,6 +62,17 @@ public:
     virtual void CopyToClipboard() = 0;
     virtual void PasteFromClipboard() = 0;
     virtual void SelectAll() = 0;
+
+protected:
+    // Implementations call this before each change the control makes by itself.
+    void BeforeChange(int from) const {
+        if (beforeChange_) beforeChange_(from);
+    }
+    virtual void ReplaceWholeText(const std::string& text) = 0;
+    virtual void ReplaceSelectedText(const std::string& text) = 0;
+
+private:
+    std::function<void(int)> beforeChange_;
 };
 
 }  // namespace celdana
