@@ -15,6 +15,29 @@ namespace {
 // Each window ending with unsaved text takes a file of its own.
 constexpr int kRecuperacionesMaximo = 9;
 
+// How the recovery file names the way Save writes the document back.
+struct NombreDeTipo {
+    TipoDocumento tipo;
+    const char* nombre;
+};
+constexpr NombreDeTipo kNombresDeTipo[] = {
+    {TipoDocumento::Texto, ""},    {TipoDocumento::Dos, "dos"},     {TipoDocumento::Listado, "bin"},
+    {TipoDocumento::Utf8, "utf8"}, {TipoDocumento::Utf16, "utf16"}, {TipoDocumento::Utf16Be, "utf16be"},
+};
+
+std::string NombreDelTipo(TipoDocumento tipo) {
+    for (const NombreDeTipo& fila : kNombresDeTipo)
+        if (fila.tipo == tipo) return fila.nombre;
+    return "";
+}
+
+// A name this program did not write is taken as Windows text.
+TipoDocumento TipoDelNombre(const std::string& nombre) {
+    for (const NombreDeTipo& fila : kNombresDeTipo)
+        if (nombre == fila.nombre) return fila.tipo;
+    return TipoDocumento::Texto;
+}
+
 }  // namespace
 
 std::string TForm1::RutaDeRecuperacion(int numero) const {
@@ -29,7 +52,7 @@ bool TForm1::FormQueryEndSession() {
     DocumentoRecuperado documento;
     documento.ruta = OpenDialogFileName_;
     documento.sinNombre = OpenDialogFileName_ == NombreArchivo_;
-    documento.tipo = TipoArchivo_;
+    documento.tipo = NombreDelTipo(TipoArchivo_);
     documento.marca = MarcaUtf8_;
     documento.leido = ArchivoAbierto_;
     documento.texto = Memo1.Text();
@@ -109,7 +132,7 @@ void TForm1::OfrecerRecuperacion() {
             OpenDialogFileName_ = SaveDialogFileName_ = documento->ruta;
         }
         AbrirSinDialogo_ = false;
-        TipoArchivo_ = documento->tipo;
+        TipoArchivo_ = TipoDelNombre(documento->tipo);
         MarcaUtf8_ = documento->marca;
         ArchivoAbierto_ = documento->leido;
         Memo1.SetText(documento->texto);
