@@ -83,7 +83,7 @@ void BM_Repetir1Tardio(benchmark::State& state) {
     }
     for (auto _ : state) {
         h.form->Repetir1();
-        h.medida.measured.clear();
+        h.measure.measured.clear();
     }
     state.counters["palabras"] = h.form->PalabrasRecorridas();
 }

@@ -69,16 +69,28 @@ use_utf8_locale() {
 # focus. Key auto-repeat starts only after a minute: on a loaded machine the
 # time between a key-down and its key-up sent by xdotool can reach the usual
 # delay, and a held key would then type twice.
+#
+# A free lock file is not enough: a server in another root (a chroot, a
+# container sharing the network) holds the display's abstract socket without
+# any file here, and Xvfb then exits at once. The next number is tried.
 start_xvfb() {
-  local n=90
-  while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -ardelay 60000 -arinterval 1000 >/dev/null 2>&1 &
-  CELDANA_XVFB_PID=$!
-  export DISPLAY=":$n"
-  local i
-  for i in $(seq 1 100); do
-    [ -e "/tmp/.X11-unix/X$n" ] && return 0
-    sleep 0.1
+  local n=90 tries i
+  for tries in $(seq 1 20); do
+    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -ardelay 60000 -arinterval 1000 >/dev/null 2>&1 &
+    CELDANA_XVFB_PID=$!
+    for i in $(seq 1 300); do
+      if [ -e "/tmp/.X11-unix/X$n" ]; then
+        export DISPLAY=":$n"
+        return 0
+      fi
+      kill -0 "$CELDANA_XVFB_PID" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$CELDANA_XVFB_PID" >/dev/null 2>&1 || true
+    wait "$CELDANA_XVFB_PID" >/dev/null 2>&1 || true
+    CELDANA_XVFB_PID=""
+    n=$((n + 1))
   done
   log "Xvfb did not start"
   return 1

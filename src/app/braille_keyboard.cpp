@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/main_window.h"
+#include "app/sound_names.h"
 #include "app/text_update.h"
 #include "core/braille/cell_rules.h"
 #include "core/braille/keyboard_cells.h"
@@ -71,7 +72,7 @@ void TForm1::Celdana1Click() {
     // Read-only keeps the text area from typing the chord letters itself.
     Memo1.SetReadOnly(activado);
     if (activado) {
-        SonarSiempre("Alto");
+        SonarSiempre(sound::Alto);
         CuentaMayusculas_ = 0;
         Acorde_.clear();
         TeclasPulsadas_.clear();
@@ -79,7 +80,7 @@ void TForm1::Celdana1Click() {
         SignoPendiente_ = Signo::Ninguno;
         PrimeraMitad_.reset();
     } else {
-        SonarSiempre("Bajo");
+        SonarSiempre(sound::Bajo);
     }
 }
 
@@ -91,13 +92,13 @@ void TForm1::TeclaPulsadaBraille(char key) {
     // Backspace and Enter act natively: the area is made writable for them.
     if (key == '\b') {
         if (std::exchange(RetrocesoDescartado_, false)) return;  // it dropped a half cell
-        if (Memo1.SelStart() == 0) Sonar("Negativo");
+        if (Memo1.SelStart() == 0) Sonar(sound::Negativo);
         Memo1.SetReadOnly(false);
         return;
     }
     if (key == '\r') {
         Memo1.SetReadOnly(false);
-        Sonar("Ent_p");
+        Sonar(sound::Ent_p);
         return;
     }
 
@@ -118,7 +119,7 @@ void TForm1::TeclaPulsadaBraille(char key) {
     // Keys going down within two ticks of the last press sound or release
     // share one press sound.
     if (TeclasPulsadas_.size() == 1 || Pulsos_ > 1) {
-        Sonar("Let_p");
+        Sonar(sound::Let_p);
         Pulsos_ = 0;
     }
 }
@@ -138,7 +139,7 @@ void TForm1::TeclaArribaBraille(std::uint16_t key, ShiftState shift) {
     if (TeclasPulsadas_.empty() && !Acorde_.empty())
         CompletarAcorde();
     else if (Pulsos_ > 2 && letra)
-        Sonar("Puntos_s");
+        Sonar(sound::Puntos_s);
     Pulsos_ = 0;
 
     TimbreCarro(key);
@@ -187,7 +188,7 @@ void TForm1::OrdenDeAcorde(braille::OrdenDeAcorde orden) {
     for (const Accion& a : kAcciones) {
         if (a.orden != orden) continue;
         if (a.negativoSinTexto && Memo1.Text().empty())
-            Sonar("Negativo");
+            Sonar(sound::Negativo);
         else
             (this->*a.accion)();
         return;
@@ -235,7 +236,7 @@ void TForm1::Celda(const std::string& acorde) {
     ++ColumnaActual_;
     if (!Memo1.Modified()) Memo1.SetModified(true);
     Caracter_ = *r.caracter;
-    Sonar("Let_s");
+    Sonar(sound::Let_s);
     AnunciarCaracter(*r.caracter);
 }
 
@@ -281,7 +282,7 @@ void TForm1::TeclaAbajoBraille(std::uint16_t key, ShiftState shift) {
                                (tecla->rechazo == Rechazo::AlFinal && p >= Memo1.TextLength()) ||
                                (tecla->rechazo == Rechazo::SinTexto && texto.empty());
         if (rechazada) {
-            Sonar("Negativo");
+            Sonar(sound::Negativo);
             return;
         }
     }
@@ -293,7 +294,7 @@ void TForm1::TeclaAbajoBraille(std::uint16_t key, ShiftState shift) {
     if (tecla->borraSigno) SignoPendiente_ = Signo::Ninguno;
     if (tecla->nadaConModificador && shift != shift::None) return;
     if (tecla->negativoSinTexto && texto.empty()) {
-        Sonar("Negativo");
+        Sonar(sound::Negativo);
         return;
     }
     if (tecla->accion) (this->*tecla->accion)(texto, p);
@@ -301,16 +302,16 @@ void TForm1::TeclaAbajoBraille(std::uint16_t key, ShiftState shift) {
 
 void TForm1::TeclaSuprimir(const std::string& texto, int p) {
     if (p >= static_cast<int>(texto.size()))
-        Sonar("Negativo");
+        Sonar(sound::Negativo);
     else
-        SonarPar("Curder_p", "Curder_s");
+        SonarPar(sound::Curder_p, sound::Curder_s);
     Memo1.SetReadOnly(false);  // the area deletes the character itself
     if (ColumnaActual_ > 0) --ColumnaActual_;
 }
 
 void TForm1::TeclaRetroceso(const std::string&, int p) {
     if (ColumnaActual_ > 1) --ColumnaActual_;
-    if (p > 0) SonarPar("Curder_p", "CurDer_s");
+    if (p > 0) SonarPar(sound::Curder_p, sound::Curder_s);
     // Its character event makes the area writable again.
     Memo1.SetReadOnly(true);
 }
@@ -318,26 +319,26 @@ void TForm1::TeclaRetroceso(const std::string&, int p) {
 void TForm1::TeclaInicio(const std::string& texto, int p) {
     ColumnaActual_ = 0;
     if (p == 0 || CodigoEn(texto, p - 1) == '\n')
-        Sonar("Negativo");  // already at the start of the line
+        Sonar(sound::Negativo);  // already at the start of the line
     else
-        Sonar("Pb_Carr1");
+        Sonar(sound::Pb_Carr1);
 }
 
 void TForm1::TeclaFin(const std::string& texto, int p) {
     ColumnaActual_ = FinDeLinea(texto, p) - InicioDeLinea(texto, p) + 1;
     if (p >= static_cast<int>(texto.size()) || CodigoEn(texto, p) == '\r')
-        Sonar("Negativo");  // already at the end of the line
+        Sonar(sound::Negativo);  // already at the end of the line
     else
-        Sonar("Pb_Carr2");
+        Sonar(sound::Pb_Carr2);
 }
 
 void TForm1::TeclaDerecha(const std::string& texto, int p) {
     if (CodigoEn(texto, p) == '\r') {
         // Crossing the line break: to the start of the next line.
-        Sonar(CodigoEn(texto, p - 2) == '\r' ? "Camblin" : "Pb_Carr1");
+        Sonar(CodigoEn(texto, p - 2) == '\r' ? sound::Camblin : sound::Pb_Carr1);
         ColumnaActual_ = 1;
     } else {
-        SonarPar("Curder_p", "Curder_s");
+        SonarPar(sound::Curder_p, sound::Curder_s);
         ++ColumnaActual_;
     }
 }
@@ -346,13 +347,13 @@ void TForm1::TeclaIzquierda(const std::string& texto, int p) {
     if (CodigoEn(texto, p - 2) == '\r') {
         // Crossing the line break: to the end of the previous line.
         if (CodigoEn(texto, p - 3) > 13) {
-            Sonar("Pb_carr2");
+            Sonar(sound::Pb_Carr2);
             ColumnaActual_ = (p - 2) - InicioDeLinea(texto, p - 2) + 1;
         } else {
-            Sonar("Camblin");
+            Sonar(sound::Camblin);
         }
     } else {
-        SonarPar("Curizq_p", "Curizq_s");
+        SonarPar(sound::Curizq_p, sound::Curizq_s);
         --ColumnaActual_;
     }
 }
@@ -366,19 +367,19 @@ bool TForm1::FlechaArriba(std::uint16_t key, ShiftState shift) {
     const int p = Memo1.SelStart();
     const int n = CalcularLinea(p);
     if (n != LineaActual()) {
-        Sonar("Camblin");
+        Sonar(sound::Camblin);
     } else if (CodigoEn(Memo1.Text(), p - 1) == '\n' && CodigoEn(Memo1.Text(), p - 2) == '\r' &&
                n < NumeroDeLineas(Memo1.Text()) - 1) {
-        Sonar("Camblin");
+        Sonar(sound::Camblin);
         ColumnaActual_ = 1;
     } else {
-        Sonar("Negativo");  // the caret stayed on its line
+        Sonar(sound::Negativo);  // the caret stayed on its line
     }
     return true;
 }
 
 void TForm1::TimbreCarro(std::uint16_t key) {
-    if ((key == vk::Space || key > vk::Left) && ColumnaActual_ == ColumnaTimbre) Sonar("Pb_timbr");
+    if ((key == vk::Space || key > vk::Left) && ColumnaActual_ == ColumnaTimbre) Sonar(sound::Pb_timbr);
 }
 
 void TForm1::EnterBraille() {
@@ -395,9 +396,9 @@ void TForm1::SonidoEnter() {
     const std::string& texto = Memo1.Text();
     const int p = Memo1.SelStart();
     if (!texto.empty() && CodigoEn(texto, p - 1) == '\n' && CodigoEn(texto, p - 3) != '\n') {
-        SonarPar("Ent_s", "Pb_carr1");
+        SonarPar(sound::Ent_s, sound::Pb_Carr1);
     } else {
-        Sonar("Ent_s");
+        Sonar(sound::Ent_s);
     }
 }
 
@@ -413,31 +414,31 @@ void TForm1::LineaAnterior() { Memo1.SetSelStart(InicioLineaAnterior(Memo1.Text(
 void TForm1::PalabraSiguiente() {
     const int destino = TrasPalabraSiguiente(Memo1.Text(), Memo1.SelStart());
     Memo1.SetSelStart(destino);
-    if (CodigoEn(Memo1.Text(), destino - 1) == '\r') SonarSiempre("Bajo");  // stopped at a line end
+    if (CodigoEn(Memo1.Text(), destino - 1) == '\r') SonarSiempre(sound::Bajo);  // stopped at a line end
 }
 
 void TForm1::PalabraAnterior() {
     const int destino = TrasPalabraAnterior(Memo1.Text(), Memo1.SelStart());
     Memo1.SetSelStart(destino);
-    if (CodigoEn(Memo1.Text(), destino - 1) == '\r') SonarSiempre("Bajo");
+    if (CodigoEn(Memo1.Text(), destino - 1) == '\r') SonarSiempre(sound::Bajo);
 }
 
 void TForm1::CaracterDerecha() {
     const int p = Memo1.SelStart();
-    if (CodigoEn(Memo1.Text(), p) == '\r') SonarSiempre("Bajo");
+    if (CodigoEn(Memo1.Text(), p) == '\r') SonarSiempre(sound::Bajo);
     Memo1.SetSelStart(CaracterALaDerecha(Memo1.Text(), p));
 }
 
 void TForm1::CaracterIzquierda() {
     const int p = Memo1.SelStart();
-    if (CodigoEn(Memo1.Text(), p - 1) == '\n') SonarSiempre("Bajo");
+    if (CodigoEn(Memo1.Text(), p - 1) == '\n') SonarSiempre(sound::Bajo);
     Memo1.SetSelStart(CaracterALaIzquierda(Memo1.Text(), p));
 }
 
 void TForm1::BorrarAnterior() {
     const int p = Memo1.SelStart();
     if (p == 0) {
-        Sonar("Negativo");
+        Sonar(sound::Negativo);
         return;
     }
     // One character only: at a line start that is the line feed alone.
@@ -452,18 +453,18 @@ void TForm1::BorrarAnterior() {
 void TForm1::InicioTexto() {
     if (Memo1.SelStart() > 0) {
         Memo1.SetSelStart(0);
-        SonarSiempre("Pb_Carr1");
+        SonarSiempre(sound::Pb_Carr1);
     } else {
-        Sonar("Negativo");
+        Sonar(sound::Negativo);
     }
 }
 
 void TForm1::FinTexto() {
     if (Memo1.SelStart() < Memo1.TextLength()) {
         Memo1.SetSelStart(Memo1.TextLength());
-        SonarSiempre("Pb_Carr2");
+        SonarSiempre(sound::Pb_Carr2);
     } else {
-        Sonar("Negativo");
+        Sonar(sound::Negativo);
     }
 }
 
@@ -484,9 +485,9 @@ void TForm1::NuevaLinea() {
 void TForm1::TeclaPulsadaMaquina(char key) {
     const auto codigo = static_cast<unsigned char>(key);
     if (codigo > 32)
-        Sonar("ME_T_P");
+        Sonar(sound::ME_T_P);
     else if (codigo == 32)
-        Sonar("ME_E_P");
+        Sonar(sound::ME_E_P);
 }
 
 void TForm1::TeclaArribaMaquina(std::uint16_t key, ShiftState shift) {
@@ -494,13 +495,13 @@ void TForm1::TeclaArribaMaquina(std::uint16_t key, ShiftState shift) {
                                ((key >= vk::Space && key <= 'Z') ||
                                 (key >= vk::OemComma && key <= vk::OemPeriod) || key == vk::Oem3);
     if (teclaQueSuena && shift != shift::Ctrl && SonidoActivado()) {
-        Sonar(key == vk::Space ? "ME_E_s" : "ME_T_s");
+        Sonar(key == vk::Space ? sound::ME_E_s : sound::ME_T_s);
         return;
     }
     if (key == vk::Return && !Memo1.Text().empty()) {
         // A line feed alone when the line just ended is empty.
         const bool lineaVacia = CodigoEn(Memo1.Text(), Memo1.SelStart() - 3) == '\n';
-        Sonar(lineaVacia ? "ME_linea" : "ME_carro");
+        Sonar(lineaVacia ? sound::ME_linea : sound::ME_carro);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/app_error.h"
 #include "app/main_window.h"
+#include "app/sound_names.h"
 #include "core/braille/file_code.h"
 #include "core/byte_listing.h"
 #include "core/cp1252.h"
@@ -92,9 +93,8 @@ void TForm1::Exit1Click() {
     if (!Memo1.Modified()) {
         RespuestaGuardar_ = Answer::No;
     } else {
-        const Answer respuesta =
-            p_.prompts.ShowMessageBox("\xBFGuardar cambios en " + Mostrar(OpenDialogFileName_) + "?",
-                                      "Celdana", box::YesNoCancel | box::IconInformation);
+        const Answer respuesta = p_.prompts.ShowMessageBox(
+            "\xBFGuardar cambios en " + Mostrar(OpenDialogFileName_) + "?", "Celdana", box::QuestionOrCancel);
         RespuestaGuardar_ = respuesta == Answer::Yes || respuesta == Answer::No ? respuesta : Answer::Cancel;
         if (RespuestaGuardar_ == Answer::Cancel) return;
         if (RespuestaGuardar_ == Answer::Yes) {
@@ -116,7 +116,7 @@ void TForm1::Exit1Click() {
 
 void TForm1::NewClick() {
     if (Memo1.Text().empty()) {
-        SonarSiempre("Negativo");
+        SonarSiempre(sound::Negativo);
         return;
     }
     Exit1Click();
@@ -130,9 +130,9 @@ void TForm1::NewClick() {
     ActualizarTitulo();
     // The sheet comes out, a new one goes in.
     if (BrailleActivado())
-        SonarPar("QPapel", "Ponpapel");
+        SonarPar(sound::Qpapel, sound::Ponpapel);
     else
-        SonarPar("me_QPap", "me_Ponp");
+        SonarPar(sound::me_Qpap, sound::me_Ponp);
     Memo1.SetText("");
     Memo1.SetModified(false);
 }
@@ -155,7 +155,7 @@ void TForm1::FileOpenClick() {
         auto elegido = p_.dialogs.ShowOpen(OpenDialogFileName_, kFiltroAbrir,
                                            [this](const std::string& path) { OpenDialog1SelChange(path); });
         if (!elegido) {
-            SonarSiempre("Negativo");
+            SonarSiempre(sound::Negativo);
             return;
         }
         ruta = *elegido;
@@ -193,7 +193,7 @@ void TForm1::FileOpenClick() {
                 Mostrar(ruta) + " no se puede" + (documento.sinForma == 1 ? "" : "n") + " mostrar y aparece" +
                 (documento.sinForma == 1 ? "" : "n") +
                 " como \"?\". El texto se guardar\xE1 con otro nombre para no cambiar el archivo original.",
-            "Celdana", box::Ok | box::IconInformation);
+            "Celdana", box::Information);
     }
 
     if (Memo2.Visible()) {
@@ -256,7 +256,7 @@ TForm1::Documento TForm1::CargarListado(const std::string& ruta) {
         "El archivo es binario: un espacio separar\xE1 los s\xEDmbolos o su n\xFAmero de c\xF3"
         "digo. "
         "\xBFVer como letras los caracteres comunes?",
-        p_.window.Caption(), box::YesNo | box::IconInformation);
+        p_.window.Caption(), box::Question);
     std::optional<std::string> bytes;
     try {
         bytes = p_.files.ReadFile(ruta);
@@ -276,11 +276,11 @@ void TForm1::OpenDialog1SelChange(const std::string& path) noexcept {
     try {
         if (path.empty() || !p_.files.FileExists(path)) return;
         const std::string tipo = TipoDeArchivo(p_.files.ReadHead(path, kBytesParaTipo), path);
-        SonarSiempre(tipo == kTipoBinario ? "Negativo" : "Afirmativo");
+        SonarSiempre(tipo == kTipoBinario ? sound::Negativo : sound::Afirmativo);
     } catch (...) {
         // A locked or unreadable file will not open as text either.
         try {
-            SonarSiempre("Negativo");
+            SonarSiempre(sound::Negativo);
         } catch (...) {
         }
     }
@@ -288,7 +288,7 @@ void TForm1::OpenDialog1SelChange(const std::string& path) noexcept {
 
 void TForm1::Save1Click() {
     if (!Memo1.Modified()) {
-        SonarSiempre("Negativo");
+        SonarSiempre(sound::Negativo);
         return;
     }
     Guardar();
@@ -302,24 +302,23 @@ bool TForm1::Guardar() {
     // carta.txt already there is replaced only when the user says so.
     if (!ArchivoAbierto_.empty() && p_.files.FileExists(OpenDialogFileName_) &&
         !p_.files.SameFile(OpenDialogFileName_, ArchivoAbierto_)) {
-        const Answer respuesta =
-            p_.prompts.ShowMessageBox("Archivo " + Mostrar(OpenDialogFileName_) +
-                                          " ya existe. \xBF"
-                                          "Desea reemplazarlo?",
-                                      "Celdana", box::YesNo | box::IconInformation | box::DefaultButton2);
+        const Answer respuesta = p_.prompts.ShowMessageBox("Archivo " + Mostrar(OpenDialogFileName_) +
+                                                               " ya existe. \xBF"
+                                                               "Desea reemplazarlo?",
+                                                           "Celdana", box::Question | box::DefaultButton2);
         if (respuesta != Answer::Yes) return GuardarComo();
     }
     EscribirDocumento(OpenDialogFileName_, TipoArchivo_, MarcaUtf8_);
     ArchivoAbierto_.clear();
     Memo1.SetModified(false);
-    SonarSiempre("Afirmativo");
+    SonarSiempre(sound::Afirmativo);
     return true;
 }
 
 bool TForm1::GuardarComo() {
     for (;;) {
         if (Memo1.Text().empty()) {
-            SonarSiempre("Negativo");
+            SonarSiempre(sound::Negativo);
             return false;
         }
         auto elegido = p_.dialogs.ShowSave(SaveDialogFileName_, FiltroGuardar(), SaveDialogFilterIndex_);
@@ -332,7 +331,7 @@ bool TForm1::GuardarComo() {
                 p_.prompts.ShowMessageBox("Archivo " + Mostrar(ruta) +
                                               " ya existe. \xBF"
                                               "Desea reemplazarlo?",
-                                          "Celdana", box::YesNo | box::IconInformation | box::DefaultButton2);
+                                          "Celdana", box::Question | box::DefaultButton2);
             if (respuesta != Answer::Yes) continue;
         }
         // The document's kind follows the format chosen: the next Save

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "app/sound_names.h"
 #include "app/menu_table.h"
 #include "core/ini.h"
 
@@ -113,10 +114,10 @@ void TForm1::ConfigurarTecladoClick() {
                 std::find(nuevas.teclas.begin(), nuevas.teclas.end(), tecla) == nuevas.teclas.end();
             if (braille::EsTeclaDePunto(tecla) && libre) {
                 nuevas.teclas[i] = tecla;
-                SonarSiempre("Afirmativo");
+                SonarSiempre(sound::Afirmativo);
                 break;
             }
-            SonarSiempre("Negativo");
+            SonarSiempre(sound::Negativo);
         }
     }
     TeclasDePuntos_ = nuevas;
@@ -131,7 +132,7 @@ void TForm1::TecladoPorDefectoClick() {
     Acorde_.clear();
     TeclasPulsadas_.clear();
     PrimeraMitad_.reset();
-    SonarSiempre("Afirmativo");
+    SonarSiempre(sound::Afirmativo);
     Informar("Teclas braille por defecto: " + ListaDeTeclas(TeclasDePuntos_) + ".");
 }
 

@@ -4,14 +4,13 @@
 
 #include "app/app_error.h"
 #include "app/main_window.h"
+#include "app/sound_names.h"
 #include "core/headings.h"
 #include "core/search.h"
 #include "core/space_filter.h"
 
 namespace celdana {
 namespace {
-
-constexpr unsigned kCajaInformacion = box::Ok | box::IconInformation;
 
 // "^p" in a search or replacement text stands for a line break.
 std::string ConMarcasDeParrafo(std::string texto) {
@@ -31,11 +30,11 @@ void TForm1::EditUndo() { Memo1.Undo(); }
 
 void TForm1::EditCopy() {
     if (Memo1.SelLength() == 0) {
-        Sonar("Negativo");
+        Sonar(sound::Negativo);
         return;
     }
     Memo1.CopyToClipboard();
-    Sonar("Afirmativo");
+    Sonar(sound::Afirmativo);
 }
 
 void TForm1::EditCut() {
@@ -43,24 +42,24 @@ void TForm1::EditCut() {
     Memo1.SetReadOnly(false);
     Memo1.CutToClipboard();
     if (BrailleActivado()) Memo1.SetReadOnly(true);
-    Sonar(Memo1.TextLength() != largo ? "Afirmativo" : "Negativo");
+    Sonar(Memo1.TextLength() != largo ? sound::Afirmativo : sound::Negativo);
 }
 
 void TForm1::EditPaste() {
     const int largo = Memo1.TextLength();
     Memo1.SetReadOnly(false);
     Memo1.PasteFromClipboard();
-    Sonar(Memo1.TextLength() != largo ? "Afirmativo" : "Negativo");
+    Sonar(Memo1.TextLength() != largo ? sound::Afirmativo : sound::Negativo);
     if (BrailleActivado()) Memo1.SetReadOnly(true);
 }
 
 void TForm1::EditSelectAll() {
     if (Memo1.Text().empty()) {
-        Sonar("Negativo");
+        Sonar(sound::Negativo);
         return;
     }
     Memo1.SelectAll();
-    Sonar("Afirmativo");
+    Sonar(sound::Afirmativo);
 }
 
 // ---------------------------------------------------------------------------
@@ -86,7 +85,7 @@ bool TForm1::SeleccionEs(const std::string& texto, const OpcionesBusqueda& opcio
 void TForm1::Find1Click() {
     const std::string& texto = Memo1.Text();
     if (texto.empty()) {
-        SonarSiempre("Negativo");
+        SonarSiempre(sound::Negativo);
         return;
     }
     // At a word start, the rest of the line becomes the text to look for.
@@ -101,7 +100,7 @@ void TForm1::Find1Click() {
 
 void TForm1::FindNext1Click() {
     if (Memo1.Text().empty()) {
-        SonarSiempre("Negativo");
+        SonarSiempre(sound::Negativo);
         return;
     }
     Find(FindDialogKind::Find);
@@ -109,7 +108,7 @@ void TForm1::FindNext1Click() {
 
 void TForm1::Replace1Click() {
     if (Memo1.Text().empty() || Memo2.Visible()) {
-        SonarSiempre("Negativo");
+        SonarSiempre(sound::Negativo);
         return;
     }
     p_.findDialogs.Show(FindDialogKind::Replace);
@@ -130,10 +129,10 @@ void TForm1::Find(FindDialogKind dialogo) {
     }
     if (FindInMemo(texto, opciones)) {
         p_.findDialogs.SetSearchText(FindDialogKind::Replace, texto);
-        SonarSiempre("Afirmativo");
+        SonarSiempre(sound::Afirmativo);
     } else {
         p_.prompts.ShowMessageBox("Finaliz\xF3 la b\xFAsqueda de \"" + texto + "\"", "Celdana",
-                                  kCajaInformacion);
+                                  box::Information);
     }
 }
 
@@ -162,7 +161,7 @@ void TForm1::Replace(bool todo) {
             if (reemplazos > 0) EscribirEnMemo(r.texto);
         }
         p_.prompts.ShowMessageBox("Se efectuaron " + std::to_string(reemplazos) + " reemplazos", "Celdana",
-                                  kCajaInformacion);
+                                  box::Information);
         Memo1.SetSelStart(std::min(caret, Memo1.TextLength()));
     } else {
         // The occurrence the user has selected (a Find just before, or the
@@ -175,9 +174,9 @@ void TForm1::Replace(bool todo) {
             encontrado = FindInMemo(buscado, opciones);
         }
         if (!encontrado)
-            p_.prompts.ShowMessageBox("No se encontr\xF3 \"" + buscado + "\"", "Celdana", kCajaInformacion);
+            p_.prompts.ShowMessageBox("No se encontr\xF3 \"" + buscado + "\"", "Celdana", box::Information);
         else
-            SonarSiempre("Afirmativo");
+            SonarSiempre(sound::Afirmativo);
     }
 
     if (buscadoOriginal.find("^p") != std::string::npos)
@@ -191,11 +190,11 @@ void TForm1::Replace(bool todo) {
 void TForm1::MoverATitulo(bool abajo) {
     const int caret = Memo1.SelStart();
     if (const auto destino = BuscarTitulo(Memo1.Text(), caret, abajo)) {
-        Sonar("Afirmativo");
+        Sonar(sound::Afirmativo);
         Memo1.SetSelStart(destino->caret);
         PonerLineaActual(destino->linea);
     }
-    if (Memo1.SelStart() == caret) Sonar("Negativo");
+    if (Memo1.SelStart() == caret) Sonar(sound::Negativo);
 }
 
 void TForm1::CabeceraAnteriorClick() { MoverATitulo(false); }
@@ -209,7 +208,7 @@ void TForm1::FiltroClick() {
     const ResultadoFiltro r = FiltrarEspacios(Memo1.Text());
     if (r.cambiado) EscribirEnMemo(r.texto);
     Memo1.SetSelStart(std::min(caret, Memo1.TextLength()));
-    SonarSiempre(r.cambiado ? "Afirmativo" : "Negativo");
+    SonarSiempre(r.cambiado ? sound::Afirmativo : sound::Negativo);
 }
 
 }  // namespace celdana

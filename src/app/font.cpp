@@ -5,15 +5,15 @@
 #include "app/app_error.h"
 #include "app/main_window.h"
 #include "app/menu_table.h"
+#include "app/sound_names.h"
 #include "core/ansi_case.h"
+#include "core/cp1252_literal.h"
 
 namespace celdana {
 namespace {
 
 constexpr const char* kCaraBraille = "ZavarirOVA6";
 constexpr const char* kArchivoFuente = "\\ZavarirOVA6.ttf";
-constexpr int kTamanoMinimo = 8;
-constexpr int kTamanoMaximo = 22;
 
 bool MismoNombre(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -60,13 +60,13 @@ void TForm1::InstalarFuenteBraille() {
     } catch (const AppError& errorSistema) {
         // No right to write the system's folder: the user's own fonts.
         if (rutaUsuario.empty()) {
-            p_.prompts.ShowMessageBox(errorSistema.what(), "Celdana", box::Ok | box::IconStop);
+            p_.prompts.ShowMessageBox(errorSistema.what(), "Celdana", box::Error);
             return;
         }
         try {
             fuentes.WriteFileAtomically(rutaUsuario, datos);
         } catch (const AppError& error) {
-            p_.prompts.ShowMessageBox(error.what(), "Celdana", box::Ok | box::IconStop);
+            p_.prompts.ShowMessageBox(error.what(), "Celdana", box::Error);
             return;
         }
         RutaFuente_ = rutaUsuario;
@@ -76,9 +76,8 @@ void TForm1::InstalarFuenteBraille() {
 
     fuentes.LoadForSession(RutaFuente_);
     const Answer respuesta = p_.prompts.ShowMessageBox(
-        "\"Celdana\" necesita reiniciar su equipo para que la fuente Braille pueda ser utilizada. "
-        "\xBFReiniciar ahora?",
-        "Celdana", box::YesNoCancel | box::IconInformation);
+        "\"Celdana\" necesita reiniciar su equipo para que la fuente Braille pueda ser utilizada. ¿Reiniciar ahora?"_cp1252,
+        "Celdana", box::QuestionOrCancel);
     if (respuesta == Answer::Yes) fuentes.RequestRestart();
 }
 
@@ -89,30 +88,30 @@ void TForm1::CambiarFuenteClick() {
             if (!MismoNombre(cara, kCaraBraille)) continue;
             Memo1.SetFontName(cara);
             item.SetCaption("Fuente por defecto");
-            SonarSiempre("Alto");
+            SonarSiempre(sound::Alto);
             return;
         }
         return;  // not installed yet: nothing happens
     }
     Memo1.SetFontName("Courier New");
     item.SetCaption("Fuente Braille");
-    SonarSiempre("Bajo");
+    SonarSiempre(sound::Bajo);
 }
 
 void TForm1::AumentarTamanoFuenteClick() {
     int tamano = Memo1.FontSize() + 1;
-    if (tamano > kTamanoMaximo) {
-        p_.prompts.Beep(box::IconInformation);
-        tamano = kTamanoMinimo;
+    if (tamano > kTamanoFuenteMaximo) {
+        p_.prompts.Beep(beep::Information);
+        tamano = kTamanoFuenteMinimo;
     }
     Memo1.SetFontSize(tamano);
 }
 
 void TForm1::DisminuirTamanoFuenteClick() {
     int tamano = Memo1.FontSize() - 1;
-    if (tamano < kTamanoMinimo) {
-        p_.prompts.Beep(box::IconInformation);
-        tamano = kTamanoMaximo;
+    if (tamano < kTamanoFuenteMinimo) {
+        p_.prompts.Beep(beep::Information);
+        tamano = kTamanoFuenteMaximo;
     }
     Memo1.SetFontSize(tamano);
 }

@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "app/main_window.h"
+#include "app/sound_names.h"
 #include "celdana_version.h"
+#include "core/cp1252_literal.h"
 #include "core/paths.h"
 
 namespace celdana {
@@ -14,17 +16,13 @@ namespace {
 // (Windows-1252 text).
 constexpr std::array<std::string_view, 12> TextosAyuda{
     "  \"Celdana\" es un Celdana de 6 puntos, con el que se escribe texto ANSI.",
-    "  Independientemente de su extensi\xF3n, los archivos Braille, DOC, RTF o Texto MS-DOS, se abren como "
-    "texto ANSI. El texto MS-DOS se guarda como texto MS-DOS, los dem\xE1s, como texto ANSI.",
+    "  Independientemente de su extensión, los archivos Braille, DOC, RTF o Texto MS-DOS, se abren como texto ANSI. El texto MS-DOS se guarda como texto MS-DOS, los demás, como texto ANSI."_cp1252,
     "  Caracteres como [!], [?], [+], etc., son tratados de forma apropiada.",
-    "  Una [\xE1] seguida de una [\xFA], har\xE1 que ambas sean interpretadas como abrir y cerrar corchete.",
-    "  [\"] seguido de [>], har\xE1 que [\"] sea interpretado como [<].",
+    "  Una [á] seguida de una [ú], hará que ambas sean interpretadas como abrir y cerrar corchete."_cp1252,
+    "  [\"] seguido de [>], hará que [\"] sea interpretado como [<]."_cp1252,
     "  Pulse Ctrl+f para conmutar entre fuente por defecto y \"ZavarirOVA6\".",
-    "  Para ejecutar el contenido de la l\xEDnea seleccionada, Ctrl+Shift+e.\r\n"
-    "(Hora, fecha, p\xE1ginas de Internet, calculadora, programas...)",
-    "Cada vez que se ejecuta \"Celdana\", la primera vez que se imprima Braille (se utilizar\xE1 LPT o COM "
-    "de "
-    "n\xFAmero m\xE1s alto), se configurar\xE1 autom\xE1ticamente la impresora (y el puerto, si es \"COM\").",
+    "  Para ejecutar el contenido de la línea seleccionada, Ctrl+Shift+e.\r\n(Hora, fecha, páginas de Internet, calculadora, programas...)"_cp1252,
+    "Cada vez que se ejecuta \"Celdana\", la primera vez que se imprima Braille (se utilizará LPT o COM de número más alto), se configurará automáticamente la impresora (y el puerto, si es \"COM\")."_cp1252,
     "  Para enviar el texto como mensaje a su correo predeterminado, pulse Ctrl+m.\r\n"
     "Ejemplo mensaje:\r\n"
     "---\r\n"
@@ -52,13 +50,11 @@ constexpr std::string_view TextoSalirAyuda = "Para salir de esta ayuda, pulse Es
 // The about text's 21 characters, kept in reverse order.
 constexpr std::string_view kAcercaDeInvertido = "sotp 6 elliarB rotidE";
 
-constexpr unsigned kPitidoMensaje = box::IconInformation | 2;  // 66
-
 }  // namespace
 
 void TForm1::AyudaClick() {
     if (Memo2.Visible()) {  // the help is already shown
-        Sonar("Negativo");
+        Sonar(sound::Negativo);
         return;
     }
     std::string ayuda;
@@ -73,7 +69,7 @@ void TForm1::AyudaClick() {
     Memo2.SetFocus();
     Memo2.SetSelStart(0);
     p_.window.SetCaption("Ayuda - Celdana");
-    p_.prompts.Beep(kPitidoMensaje);
+    p_.prompts.Beep(beep::Notice);
 }
 
 void TForm1::SalirDeAyuda() {
@@ -83,7 +79,7 @@ void TForm1::SalirDeAyuda() {
     Memo1.SetEnabled(true);
     Memo1.SetFocus();
     ActualizarTitulo();
-    p_.prompts.Beep(kPitidoMensaje);
+    p_.prompts.Beep(beep::Notice);
 }
 
 void TForm1::AcercaDeClick() {
@@ -93,7 +89,7 @@ void TForm1::AcercaDeClick() {
     // The version the program carries, so that a user can tell which one
     // is installed.
     texto += "\r\nVersi\xF3n " CELDANA_VERSION;
-    p_.prompts.ShowMessageBox(texto, "Celdana", box::Ok | box::IconInformation);
+    p_.prompts.ShowMessageBox(texto, "Celdana", box::Information);
 }
 
 }  // namespace celdana

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "app/sound_names.h"
 #include "core/braille/keyboard_cells.h"
 
 namespace celdana {
@@ -44,11 +45,11 @@ bool TForm1::ProbarTodasLasTeclas(const std::string& acorde) {
 
     std::string texto;
     if (faltan.empty()) {
-        SonarSiempre("Afirmativo");
+        SonarSiempre(sound::Afirmativo);
         texto = "Han llegado todas las teclas: " + braille::NombresDeTeclas(TeclasDePuntos_, llegadas) +
                 ". Este teclado puede escribir todos los acordes braille con estas teclas.";
     } else {
-        SonarSiempre("Negativo");
+        SonarSiempre(sound::Negativo);
         texto =
             "Han llegado: " +
             (llegadas.empty() ? std::string("ninguna")
@@ -74,9 +75,9 @@ bool TForm1::ProbarLetra(const std::string& acorde) {
     if (Prueba_ != Prueba::Letras) return false;
     const char letra = static_cast<char>('a' + LetraProbada_);
     if (acorde == AcordeDeLetra(letra)) {
-        SonarSiempre("Afirmativo");
+        SonarSiempre(sound::Afirmativo);
     } else {
-        SonarSiempre("Negativo");
+        SonarSiempre(sound::Negativo);
         LetrasFallidas_ += letra;
     }
     if (++LetraProbada_ == kLetrasProbadas) TerminarPruebaDeLetras();
@@ -90,10 +91,10 @@ void TForm1::TerminarPruebaDeLetras() {
                             : "Prueba de las letras terminada en la letra " +
                                   std::string(1, static_cast<char>('a' + LetraProbada_)) + ".";
     if (LetrasFallidas_.empty()) {
-        SonarSiempre("Afirmativo");
+        SonarSiempre(sound::Afirmativo);
         texto += LetraProbada_ == 0 ? "" : " Los acordes de todas las letras probadas llegaron completos.";
     } else {
-        SonarSiempre("Negativo");
+        SonarSiempre(sound::Negativo);
         texto += " No llegaron completos los acordes de las letras:";
         for (std::size_t i = 0; i < LetrasFallidas_.size(); ++i)
             (texto += i == 0 ? " " : ", ") += LetrasFallidas_[i];

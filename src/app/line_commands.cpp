@@ -1,7 +1,9 @@
 // The line under the caret as a command, and the reminder it can arm.
 #include "app/app_error.h"
 #include "app/main_window.h"
+#include "app/sound_names.h"
 #include "core/calculator.h"
+#include "core/cp1252_literal.h"
 #include "core/line_command.h"
 
 namespace celdana {
@@ -15,20 +17,16 @@ void TForm1::Ejecutar1Click() {
         case TipoDeComando::Calculo: EscribirCalculo(linea, comando); break;
         case TipoDeComando::Programa:
             if (p_.shell.Open(comando, parametros)) {
-                Sonar("Afirmativo");
+                Sonar(sound::Afirmativo);
             } else {
-                p_.prompts.ShowMessageBox("Error: no es posible ejecutar.", p_.window.Caption(),
-                                          box::Ok | box::IconStop);
+                p_.prompts.ShowMessageBox("Error: no es posible ejecutar.", p_.window.Caption(), box::Error);
             }
             break;
     }
 }
 
 void TForm1::ArmarAviso(const std::string& comando) {
-    if (comando.empty())
-        throw AppError(
-            "La l\xEDnea actual est\xE1 vac\xED"
-            "a.");
+    if (comando.empty()) throw AppError("La línea actual está vacía."_cp1252);
     const auto hora = LeerHoraAviso(comando, p_.clock.TimeSeparator());
     if (!hora) throw AppError("'" + comando + "' no es una hora v\xE1lida.");
     const TimeOfDay ahora = p_.clock.Now();
@@ -36,9 +34,7 @@ void TForm1::ArmarAviso(const std::string& comando) {
     // are refused like a time already gone.
     if (!HoraAvisoPosible(*hora) || HoraComoNumero(ahora.hours, ahora.minutes) > *hora) {
         HoraAviso_ = 0;
-        Informar(
-            "Hora no v\xE1lida para el d\xED"
-            "a de hoy.");
+        Informar("Hora no válida para el día de hoy."_cp1252);
         return;
     }
     HoraAviso_ = *hora;
@@ -74,7 +70,7 @@ void TForm1::RevisarAviso() {
 }
 
 void TForm1::Informar(const std::string& texto) {
-    p_.prompts.ShowMessageBox(texto, "Celdana", box::Ok | box::IconInformation);
+    p_.prompts.ShowMessageBox(texto, "Celdana", box::Information);
 }
 
 }  // namespace celdana

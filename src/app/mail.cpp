@@ -12,7 +12,7 @@ void TForm1::EnviarCorreoClick() { EnviarPorCorreo(LineasDelTexto(Memo1.Text()))
 void TForm1::EnviarPorCorreo(std::vector<std::string> lineas) {
     if (!p_.shell.Open(DireccionDeCorreo(lineas), "")) {
         p_.prompts.ShowMessageBox("Error: el texto no puede ser enviado al correo predeterminado.",
-                                  p_.window.Caption(), box::Ok | box::IconStop);
+                                  p_.window.Caption(), box::Error);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/app_error.h"
 #include "app/menu_table.h"
+#include "app/sound_names.h"
 #include "core/cp1252.h"
 #include "core/ini.h"
 #include "core/paths.h"
@@ -138,7 +139,7 @@ void TForm1::FormCreate() {
     LeerConfiguracion();
     OfrecerRecuperacion();
 
-    if (SonidoActivado()) SonarSiempre(BrailleActivado() ? "Ponpapel" : "me_Ponp");
+    if (SonidoActivado()) SonarSiempre(BrailleActivado() ? sound::Ponpapel : sound::me_Ponp);
     ActualizarTitulo();
 }
 
@@ -161,7 +162,7 @@ void TForm1::LeerConfiguracion() {
     p_.menu.Item(Sound1).SetChecked(ini.ReadBool(kSeccion, "Sonido", true));
     if (ini.ReadInteger(kSeccion, "FuenteBraille", 0) == 1) CambiarFuenteClick();
     int tamano = ini.ReadInteger(kSeccion, "TFuente", 0);
-    if (tamano < 8 || tamano > 22) tamano = kTamanoFuentePorDefecto;
+    if (tamano < kTamanoFuenteMinimo || tamano > kTamanoFuenteMaximo) tamano = kTamanoFuentePorDefecto;
     Memo1.SetFontSize(tamano);
 
     WindowPlacement ventana{ini.ReadInteger(kSeccion, "Ancho", 0), ini.ReadInteger(kSeccion, "Alto", 0),
@@ -189,7 +190,7 @@ bool TForm1::FormCloseQuery() {
     }
     DescartarRecuperacion();
     // The paper comes out even with sound off, and the window waits for it.
-    SonarSiempre(BrailleActivado() ? "Qpapel" : "me_Qpap", SoundMode::Sync);
+    SonarSiempre(BrailleActivado() ? sound::Qpapel : sound::me_Qpap, SoundMode::Sync);
     return true;
 }
 
@@ -226,13 +227,14 @@ void TForm1::Repetir1() {
 }
 
 void TForm1::MenuCommand(int id) {
-    const auto table = MainMenuTable();
-    auto it = std::find_if(table.begin(), table.end(), [id](const MenuEntry& e) { return e.id == id; });
-    if (it == table.end()) return;
-    MenuItem& item = p_.menu.Item(id);
-    if (!item.Enabled()) return;
-    if (it->autoCheck) item.SetChecked(!item.Checked());
-    if (it->handler) (this->*(it->handler))();
+    RunMenuCommand(MainMenuTable(), p_.menu, *this, id);
+}
+
+// The moving-text window for low-vision reading, over this one, with the
+// document and the editor's font.
+void TForm1::TextoEnMovimientoClick() {
+    p_.movingText.ShowMovingText(DatosDelEditor{Memo1.Text(), OpenDialogFileName_, Memo1.FontName(),
+                                                Memo1.FontSize(), RutaConfiguracion()});
 }
 
 bool TForm1::SonidoActivado() { return p_.menu.Item(Sound1).Checked(); }

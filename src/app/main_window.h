@@ -44,6 +44,11 @@ enum class TipoDocumento {
     Utf16Be,  // UTF-16 big-endian with its mark
 };
 
+// The document's font size in points: the settings and the size commands
+// keep it in this range.
+inline constexpr int kTamanoFuenteMinimo = 8;
+inline constexpr int kTamanoFuenteMaximo = 22;
+
 // Everything the main window acts through; the Windows layer passes the real
 // ones, tests pass fakes.
 struct MainWindowPorts {

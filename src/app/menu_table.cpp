@@ -4,39 +4,37 @@
 
 #include "app/keys.h"
 #include "app/main_window.h"
+#include "core/cp1252_literal.h"
 
 namespace celdana {
 namespace {
 
-constexpr Shortcut None{};
-constexpr Shortcut Ctrl(std::uint16_t key) { return {key, true, false}; }
-constexpr Shortcut CtrlShift(std::uint16_t key) { return {key, true, true}; }
-constexpr Shortcut Key(std::uint16_t key) { return {key, false, false}; }
+using namespace shortcut_keys;
 
 // Captions are Windows-1252 text.
 // clang-format off
-const std::array<MenuEntry, 40> kMainMenu{{
+const std::array<MenuRow<TForm1>, 40> kMainMenu{{
     {.id = File1, .caption = "Archivo"},
     {.id = New1, .parent = File1, .caption = "Nuevo", .shortcut = Ctrl('U'), .handler = &TForm1::NewClick},
     {.id = Open1, .parent = File1, .caption = "Abrir...", .shortcut = Ctrl('A'), .handler = &TForm1::FileOpenClick},
     {.id = Save1, .parent = File1, .caption = "Guardar", .shortcut = Ctrl('G'), .handler = &TForm1::Save1Click},
     {.id = SaveAs1, .parent = File1, .caption = "Guardar como...", .shortcut = CtrlShift('G'), .handler = &TForm1::SaveAs1Click},
     {.id = EnviarCorreo1, .parent = File1, .caption = "Enviar texto como mensaje", .shortcut = Ctrl('M'), .handler = &TForm1::EnviarCorreoClick},
-    {.id = Ejecutar1, .parent = File1, .caption = "Ejecutar l\xEDnea actual", .shortcut = CtrlShift('E'), .handler = &TForm1::Ejecutar1Click},
+    {.id = Ejecutar1, .parent = File1, .caption = "Ejecutar línea actual"_cp1252, .shortcut = CtrlShift('E'), .handler = &TForm1::Ejecutar1Click},
     {.id = TextoEnMovimiento1, .parent = File1, .caption = "Texto en movimiento", .shortcut = CtrlShift('X'), .handler = &TForm1::TextoEnMovimientoClick},
     {.id = ImprimirBraille1, .parent = File1, .caption = "Imprimir Braille"},
     {.id = PortaThiel1, .parent = ImprimirBraille1, .caption = "\"PortaThiel\" (COM)", .shortcut = Ctrl('1'), .handler = &TForm1::PortaThielComClick},
     {.id = PortaThiel2, .parent = ImprimirBraille1, .caption = "\"PortaThiel\" (LPT)", .shortcut = Ctrl('2'), .handler = &TForm1::PortaThielLPTClick},
-    {.id = Edit1, .caption = "Edici\xF3n"},
+    {.id = Edit1, .caption = "Edición"_cp1252},
     {.id = Undo1, .parent = Edit1, .caption = "Deshacer", .shortcut = Ctrl('Z'), .handler = &TForm1::EditUndo},
     {.id = Copy1, .parent = Edit1, .caption = "Copiar al portapapeles", .shortcut = Ctrl('C'), .handler = &TForm1::EditCopy},
     {.id = Cut1, .parent = Edit1, .caption = "Cortar", .shortcut = Ctrl('X'), .handler = &TForm1::EditCut},
     {.id = Paste1, .parent = Edit1, .caption = "Pegar del portapapeles", .shortcut = Ctrl('V'), .handler = &TForm1::EditPaste},
     {.id = SelectAll1, .parent = Edit1, .caption = "Seleccionar todo", .shortcut = Ctrl('E'), .handler = &TForm1::EditSelectAll},
     {.id = Find1, .parent = Edit1, .caption = "Buscar...", .shortcut = Ctrl('B'), .handler = &TForm1::Find1Click},
-    {.id = FindNext1, .parent = Edit1, .caption = "Buscar Siguiente", .shortcut = Key(vk::F3), .handler = &TForm1::FindNext1Click},
-    {.id = CabeceraAnterior, .parent = Edit1, .caption = "T\xEDtulo anterior", .shortcut = CtrlShift(vk::F3), .handler = &TForm1::CabeceraAnteriorClick},
-    {.id = CabeceraSiguiente, .parent = Edit1, .caption = "T\xEDtulo siguiente", .shortcut = Ctrl(vk::F3), .handler = &TForm1::CabeceraSiguienteClick},
+    {.id = FindNext1, .parent = Edit1, .caption = "Buscar Siguiente", .shortcut = Alone(vk::F3), .handler = &TForm1::FindNext1Click},
+    {.id = CabeceraAnterior, .parent = Edit1, .caption = "Título anterior"_cp1252, .shortcut = CtrlShift(vk::F3), .handler = &TForm1::CabeceraAnteriorClick},
+    {.id = CabeceraSiguiente, .parent = Edit1, .caption = "Título siguiente"_cp1252, .shortcut = Ctrl(vk::F3), .handler = &TForm1::CabeceraSiguienteClick},
     {.id = Replace1, .parent = Edit1, .caption = "Reemplazar...", .shortcut = Ctrl('R'), .handler = &TForm1::Replace1Click},
     {.id = Filtro1, .parent = Edit1, .caption = "Filtrar espacios", .shortcut = CtrlShift('F'), .handler = &TForm1::FiltroClick},
     {.id = Sound1, .parent = Edit1, .caption = "Sonido", .autoCheck = true, .startsChecked = true},
@@ -51,29 +49,16 @@ const std::array<MenuEntry, 40> kMainMenu{{
     {.id = AnunciarCaracter1, .parent = Edit1, .caption = "Anunciar el car\xE1" "cter escrito", .autoCheck = true, .startsChecked = true},
     {.id = Fuente1, .caption = "Fuente"},
     {.id = QueFuente1, .parent = Fuente1, .caption = "Fuente Braille", .shortcut = Ctrl('F'), .handler = &TForm1::CambiarFuenteClick, .startsEnabled = false},
-    {.id = TamanoFuente1, .parent = Fuente1, .caption = "Aumentar tama\xF1o de fuente", .shortcut = Ctrl('T'), .handler = &TForm1::AumentarTamanoFuenteClick},
-    {.id = TamanoFuente2, .parent = Fuente1, .caption = "Disminuir tama\xF1o de fuente", .shortcut = CtrlShift('T'), .handler = &TForm1::DisminuirTamanoFuenteClick},
+    {.id = TamanoFuente1, .parent = Fuente1, .caption = "Aumentar tamaño de fuente"_cp1252, .shortcut = Ctrl('T'), .handler = &TForm1::AumentarTamanoFuenteClick},
+    {.id = TamanoFuente2, .parent = Fuente1, .caption = "Disminuir tamaño de fuente"_cp1252, .shortcut = CtrlShift('T'), .handler = &TForm1::DisminuirTamanoFuenteClick},
     {.id = Ayuda1, .caption = "Ayuda"},
-    {.id = Ayuda, .parent = Ayuda1, .caption = "Ayuda", .shortcut = Key(vk::F1), .handler = &TForm1::AyudaClick},
+    {.id = Ayuda, .parent = Ayuda1, .caption = "Ayuda", .shortcut = Alone(vk::F1), .handler = &TForm1::AyudaClick},
     {.id = AcercaDe, .parent = Ayuda1, .caption = "Acerca de \"Celdana\"", .handler = &TForm1::AcercaDeClick},
 }};
 // clang-format on
 
-std::string KeyName(std::uint16_t key) {
-    if (key >= vk::F1 && key < vk::F1 + 24) return "F" + std::to_string(key - vk::F1 + 1);
-    return std::string(1, static_cast<char>(key));
-}
-
 }  // namespace
 
-std::span<const MenuEntry> MainMenuTable() { return kMainMenu; }
-
-std::string ShortcutText(const Shortcut& shortcut) {
-    if (shortcut.key == 0) return {};
-    std::string text;
-    if (shortcut.ctrl) text += "Ctrl+";
-    if (shortcut.shift) text += "May\xFAs+";
-    return text + KeyName(shortcut.key);
-}
+std::span<const MenuRow<TForm1>> MainMenuTable() { return kMainMenu; }
 
 }  // namespace celdana

@@ -1,7 +1,8 @@
+// The main window's menu: its command ids and its table.
 #pragma once
-#include <cstdint>
 #include <span>
-#include <string>
+
+#include "app/menu_row.h"
 
 namespace celdana {
 
@@ -53,30 +54,7 @@ enum MenuId : int {
     AcercaDe,
 };
 
-// A key combination that runs a menu command.
-struct Shortcut {
-    std::uint16_t key = 0;  // virtual-key code; 0 for none
-    bool ctrl = false;
-    bool shift = false;
-};
-
-// One row of the menu table; rows name the fields they set (designated
-// initialisers) and leave the others at these defaults.
-struct MenuEntry {
-    MenuId id = NoMenu;
-    MenuId parent = NoMenu;    // NoMenu for the menu bar's own popups
-    const char* caption = "";  // Windows-1252
-    Shortcut shortcut{};
-    void (TForm1::*handler)() = nullptr;  // nullptr for popups and items without one
-    bool autoCheck = false;               // checks and unchecks itself before its handler runs
-    bool startsChecked = false;
-    bool startsEnabled = true;
-};
-
 // The main window's menu tree, parents before children, in display order.
-std::span<const MenuEntry> MainMenuTable();
-
-// "Ctrl+Mayús+G" style text of a shortcut, as shown beside the caption.
-std::string ShortcutText(const Shortcut& shortcut);
+std::span<const MenuRow<TForm1>> MainMenuTable();
 
 }  // namespace celdana

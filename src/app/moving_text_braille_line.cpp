@@ -5,6 +5,8 @@
 #include "app/choice_dialog.h"
 #include "app/moving_text_menu.h"
 #include "app/moving_text_window.h"
+#include "app/sound_names.h"
+#include "core/cp1252_literal.h"
 
 namespace celdana {
 
@@ -20,8 +22,8 @@ void TForm2::CfgModoLineaBraille1Click() {
     std::string valor =
         "[2 i 0 \"Muy baja 20|Baja 20|Normal 20|Alta 20|Muy alta 20|Muy baja 40|Baja 40|Normal 40|Alta 40|"
         "Muy alta 40|Muy baja 80|Baja 80|Normal 80|Alta 80|Muy alta 80\"]";
-    if (DialogoDeSeleccion(p_.dialogo,
-                           "Seleccione una configuraci\xF3n (velocidad y caracteres por l\xEDnea):", "",
+    if (DialogoDeSeleccion(p_.choiceDialog,
+                           "Seleccione una configuración (velocidad y caracteres por línea):"_cp1252, "",
                            valor) != 1)
         return;
     const int indice = IndiceElegido(valor, 15);
@@ -39,7 +41,7 @@ void TForm2::TextoParaModoLineaBraille1Click(const std::string& texto) {
 }
 
 void TForm2::MostrarLineaBraille() {
-    Sonar("Afirmativo");
+    Sonar(sound::Afirmativo);
     if (LineasBraille_.empty()) return;
     if (IndiceLineaBraille_ >= static_cast<int>(LineasBraille_.size())) IndiceLineaBraille_ = 0;
     const std::string& linea = LineasBraille_[static_cast<std::size_t>(IndiceLineaBraille_)];

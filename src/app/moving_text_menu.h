@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "app/menu_table.h"
+#include "app/menu_row.h"
 
 namespace celdana {
 
@@ -40,17 +40,6 @@ enum MenuMovimientoId : int {
     AyudaMovimiento,
 };
 
-struct MenuMovimientoEntry {
-    int id = SinMenu;
-    int parent = SinMenu;      // SinMenu for the menu bar's own popups
-    const char* caption = "";  // Windows-1252
-    Shortcut shortcut{};
-    void (TForm2::*handler)() = nullptr;  // nullptr for popups
-    bool autoCheck = false;               // checks and unchecks itself before its handler runs
-    bool startsEnabled = true;
-    bool startsVisible = true;
-};
-
-std::span<const MenuMovimientoEntry> MenuMovimientoTable();
+std::span<const MenuRow<TForm2>> MenuMovimientoTable();
 
 }  // namespace celdana

@@ -4,14 +4,22 @@
 
 #include "app/moving_text_menu.h"
 #include "app/moving_text_window.h"
+#include "app/sound_names.h"
 
 namespace celdana {
+namespace {
+
+// The moving text's font size in points; past one end it starts at the other.
+constexpr int kTamanoEtiquetaMinimo = 8;
+constexpr int kTamanoEtiquetaMaximo = 100;
+
+}  // namespace
 
 void TForm2::AumentarFuente1Click() {
     int tamano = Label1.FontSize() + 2;
-    if (tamano > 100) {
-        tamano = 8;
-        Sonar("Afirmativo");
+    if (tamano > kTamanoEtiquetaMaximo) {
+        tamano = kTamanoEtiquetaMinimo;
+        Sonar(sound::Afirmativo);
     }
     Label1.SetFontSize(tamano);
     AjustarAlturaYAnchura();
@@ -23,9 +31,9 @@ void TForm2::AumentarFuente1Click() {
 
 void TForm2::DisminuirFuente1Click() {
     int tamano = Label1.FontSize() - 2;
-    if (tamano < 8) {
-        tamano = 100;
-        Sonar("Afirmativo");
+    if (tamano < kTamanoEtiquetaMinimo) {
+        tamano = kTamanoEtiquetaMaximo;
+        Sonar(sound::Afirmativo);
     }
     Label1.SetFontSize(tamano);
     AjustarAlturaYAnchura();
@@ -39,7 +47,7 @@ void TForm2::CambiarFuente(int paso) {
     IndiceFuente_ += paso;
     if (IndiceFuente_ > ultimo || IndiceFuente_ < 0) {
         IndiceFuente_ = IndiceFuente_ > ultimo ? 0 : ultimo;
-        Sonar("Afirmativo");
+        Sonar(sound::Afirmativo);
     }
     Label1.SetFontName(Fuentes_[static_cast<std::size_t>(IndiceFuente_)]);
     Label1.SetFontSize(tamano);
@@ -52,7 +60,7 @@ void TForm2::CambiarFuente2Click() { CambiarFuente(-1); }
 void TForm2::CambiarColorDeFondo1Click() {
     if (++IndiceColorFondo_ > 16) {
         IndiceColorFondo_ = 1;
-        Sonar("Afirmativo");
+        Sonar(sound::Afirmativo);
     }
     Label1.SetColor(TablaColores[static_cast<std::size_t>(IndiceColorFondo_ - 1)]);
 }
@@ -60,7 +68,7 @@ void TForm2::CambiarColorDeFondo1Click() {
 void TForm2::CambiarColorDeTexto1Click() {
     if (++IndiceColorTexto_ > 16) {
         IndiceColorTexto_ = 1;
-        Sonar("Afirmativo");
+        Sonar(sound::Afirmativo);
     }
     Label1.SetFontColor(TablaColores[static_cast<std::size_t>(IndiceColorTexto_ - 1)]);
 }
@@ -77,7 +85,7 @@ void TForm2::CambiarVelocidad(int paso) {
     IndiceVelocidad_ += paso;
     if (IndiceVelocidad_ > 10 || IndiceVelocidad_ < 1) {
         IndiceVelocidad_ = IndiceVelocidad_ > 10 ? 1 : 10;
-        Sonar("Afirmativo");
+        Sonar(sound::Afirmativo);
     }
     EscribirTituloTF();
     const bool enMarcha = p_.temporizadorMovimiento.Running();
@@ -94,7 +102,7 @@ void TForm2::SubirTexto1Click() {
     if (Label1.Top() - paso >= 0) {
         Label1.SetTop(Label1.Top() - paso);
     } else {
-        Sonar("Afirmativo");
+        Sonar(sound::Afirmativo);
         Label1.SetTop(p_.client.ClientHeight() - Label1.Height() - 1);
     }
 }
@@ -104,7 +112,7 @@ void TForm2::BajarTexto1Click() {
     if (Label1.Top() + Label1.Height() + paso < p_.client.ClientHeight()) {
         Label1.SetTop(Label1.Top() + paso);
     } else {
-        Sonar("Afirmativo");
+        Sonar(sound::Afirmativo);
         Label1.SetTop(0);
     }
 }
@@ -115,7 +123,7 @@ void TForm2::CambiarParrafo(int paso) {
     IndiceParrafo_ += paso;
     if (IndiceParrafo_ > ultimo || IndiceParrafo_ < 0) {
         IndiceParrafo_ = IndiceParrafo_ > ultimo ? 0 : ultimo;
-        Sonar("Afirmativo");
+        Sonar(sound::Afirmativo);
     }
     // From the start, or after the sentence end and its "|"; past the end of
     // the text (the final sentence end) nothing is left.
@@ -129,7 +137,7 @@ void TForm2::ParrafoSiguiente1Click() { CambiarParrafo(1); }
 void TForm2::ParrafoAnterior1Click() { CambiarParrafo(-1); }
 
 void TForm2::Pegar1Click() {
-    std::string texto = p_.portapapeles.Text();
+    std::string texto = p_.clipboard.Text();
     if (texto.empty()) return;
     Detener1Click();
     NombreTexto_ = "(Portapapeles)";

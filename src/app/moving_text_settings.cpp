@@ -5,7 +5,9 @@
 
 #include "app/choice_dialog.h"
 #include "app/moving_text_window.h"
+#include "app/sound_names.h"
 #include "core/choice_description.h"
+#include "core/cp1252_literal.h"
 #include "core/ini.h"
 #include "core/presentation_settings.h"
 
@@ -18,20 +20,20 @@ constexpr const char* kCaption = "Texto en movimiento";
 
 void TForm2::GuardarConfiguracion1Click() {
     std::string nombre;
-    if (DialogoDeSeleccion(p_.dialogo, "Nombre para la configuraci\xF3n:", "", nombre) != 1) return;
+    if (DialogoDeSeleccion(p_.choiceDialog, "Nombre para la configuración:"_cp1252, "", nombre) != 1) return;
     if (!NombreDeConfiguracionValido(nombre)) {
         p_.prompts.ShowMessageBox(
-            "El nombre no puede llevar corchetes, barras verticales, comillas ni saltos de l\xEDnea.",
-            kCaption, box::Ok | box::IconWarning);
-        Sonar("Negativo");
+            "El nombre no puede llevar corchetes, barras verticales, comillas ni saltos de línea."_cp1252,
+            kCaption, box::Warning);
+        Sonar(sound::Negativo);
         return;
     }
     const std::string seccion = SeccionDeConfiguracion(nombre);
     IniDocument ini(p_.files.ReadFile(editor_.rutaConfiguracion).value_or(std::string()));
     if (ExisteConfiguracion(ini, seccion)) {
-        p_.prompts.ShowMessageBox("Ya existe una configuraci\xF3n con ese nombre.", kCaption,
-                                  box::Ok | box::IconWarning);
-        Sonar("Negativo");
+        p_.prompts.ShowMessageBox("Ya existe una configuración con ese nombre."_cp1252, kCaption,
+                                  box::Warning);
+        Sonar(sound::Negativo);
         return;
     }
     p_.prompts.ShowMessageBox(seccion, "Celdana", box::Ok);
@@ -45,12 +47,12 @@ void TForm2::RecuperarConfiguracion1Click() {
     const std::string texto = p_.files.ReadFile(editor_.rutaConfiguracion).value_or(std::string());
     std::vector<std::string> nombres = SeccionesDelArchivo(texto);
     if (nombres.empty()) {
-        p_.prompts.ShowMessageBox("No hay configuraciones guardadas.", kCaption, box::Ok | box::IconStop);
+        p_.prompts.ShowMessageBox("No hay configuraciones guardadas.", kCaption, box::Error);
         return;
     }
     for (std::string& nombre : nombres) nombre = NombreCorto(nombre);
     std::string valor = DescripcionDeLista(nombres);
-    if (DialogoDeSeleccion(p_.dialogo, "Recuperar esta configuraci\xF3n:", "", valor) != 1) return;
+    if (DialogoDeSeleccion(p_.choiceDialog, "Recuperar esta configuración:"_cp1252, "", valor) != 1) return;
     const int indice = IndiceElegido(valor, nombres.size());
     if (indice < 0) return;
 
@@ -77,11 +79,11 @@ void TForm2::EliminarConfiguracion1Click() {
     const std::string texto = p_.files.ReadFile(editor_.rutaConfiguracion).value_or(std::string());
     const std::vector<std::string> secciones = SeccionesDelArchivo(texto);
     if (secciones.empty()) {
-        p_.prompts.ShowMessageBox("No hay configuraciones guardadas.", kCaption, box::Ok | box::IconStop);
+        p_.prompts.ShowMessageBox("No hay configuraciones guardadas.", kCaption, box::Error);
         return;
     }
     std::string valor = DescripcionDeLista(secciones);
-    if (DialogoDeSeleccion(p_.dialogo, "Eliminar esta configuraci\xF3n:", "", valor) != 1) return;
+    if (DialogoDeSeleccion(p_.choiceDialog, "Eliminar esta configuración:"_cp1252, "", valor) != 1) return;
     const int indice = IndiceElegido(valor, secciones.size());
     if (indice < 0) return;
     IniDocument ini(texto);

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "app/moving_text_menu.h"
+#include "app/sound_names.h"
+#include "core/cp1252_literal.h"
 #include "core/paths.h"
 #include "core/words_and_numbers.h"
 
@@ -12,8 +14,6 @@ namespace celdana {
 namespace {
 
 constexpr const char* kTitulo = " - Texto en movimiento";
-constexpr unsigned kPitidoPregunta = 0x42;
-constexpr unsigned kPitidoInformacion = 0x40;
 
 // Case-insensitive order of the font list, as the system's list shows it.
 bool AntesSinMayusculas(const std::string& a, const std::string& b) {
@@ -60,12 +60,12 @@ void TForm2::FormCreate() {
         NombreTexto_ = ExtractFileName(editor_.nombreArchivo);
         TextoCompleto_ = editor_.texto;
     } else {
-        NombreTexto_ = "(Texto demostraci\xF3n)";
+        NombreTexto_ = "(Texto demostración)"_cp1252;
         TextoCompleto_ = TextoDemostracion;
     }
     editor_.texto.clear();  // a megabyte is not kept twice
 
-    Fuentes_ = p_.fuentes.Fonts();
+    Fuentes_ = p_.fontList.Fonts();
     std::stable_sort(Fuentes_.begin(), Fuentes_.end(), AntesSinMayusculas);
     const auto verdana = std::find(Fuentes_.begin(), Fuentes_.end(), "Verdana");
     IndiceFuente_ = verdana == Fuentes_.end() ? 0 : static_cast<int>(verdana - Fuentes_.begin());
@@ -125,7 +125,7 @@ void TForm2::MostrarSegunModo() {
 }
 
 TextExtent TForm2::MedirTexto(const std::string& texto) {
-    return p_.medida.Measure(Label1.FontName(), Label1.FontSize(), texto);
+    return p_.measure.Measure(Label1.FontName(), Label1.FontSize(), texto);
 }
 
 void TForm2::Repetir1() {
@@ -146,7 +146,7 @@ void TForm2::PasoDelTexto() {
 }
 
 void TForm2::FinDelTexto() {
-    Sonar("Alto");
+    Sonar(sound::Alto);
     TextoParrafo_.clear();
     IndiceParrafo_ = 0;
     PalabrasRecorridas_ = 0;
@@ -174,10 +174,10 @@ void TForm2::ArrancarMovimiento() {
 void TForm2::Pausa1Click() {
     if (p_.temporizadorMovimiento.Running()) {
         p_.temporizadorMovimiento.Stop();
-        Sonar("Bajo");
+        Sonar(sound::Bajo);
         return;
     }
-    Sonar("Alto");
+    Sonar(sound::Alto);
     const bool modo = ModoLineaBraille();
     IntervaloMovimiento_ = modo ? 1000 : TablaVelocidades[static_cast<std::size_t>(IndiceVelocidad_ - 1)];
     Label1.SetVisible(!modo);
@@ -190,7 +190,7 @@ void TForm2::Pausa1Click() {
 
 void TForm2::Detener1Click() {
     if (p_.memo2.Visible()) {
-        p_.prompts.Beep(kPitidoPregunta);
+        p_.prompts.Beep(beep::Notice);
         p_.memo2.SetVisible(false);
         p_.memo2.SetEnabled(false);
         p_.memo1.SetVisible(true);
@@ -210,17 +210,12 @@ void TForm2::Detener1Click() {
 
 void TForm2::AyudaClick() {
     if (p_.memo2.Visible()) {
-        Sonar("Negativo");
+        Sonar(sound::Negativo);
         return;
     }
     Detener1Click();
     p_.memo2.SetText(
-        "  El men\xFA de la ventana contiene opciones para controlar la velocidad de desplazamiento del "
-        "texto en "
-        "pantalla, color de fondo y del texto, tama\xF1o de fuente, etc.\r\n"
-        "  Puede cambiar la velocidad con flecha izquierda/derecha y el tama\xF1o de fuente con flecha "
-        "arriba/abajo.\r\n"
-        "Para salir de esta ayuda, pulse Escape.\r\n");
+        "  El menú de la ventana contiene opciones para controlar la velocidad de desplazamiento del texto en pantalla, color de fondo y del texto, tamaño de fuente, etc.\r\n  Puede cambiar la velocidad con flecha izquierda/derecha y el tamaño de fuente con flecha arriba/abajo.\r\nPara salir de esta ayuda, pulse Escape.\r\n"_cp1252);
     p_.memo1.SetVisible(false);
     p_.memo1.SetEnabled(false);
     p_.memo2.SetVisible(true);
@@ -228,7 +223,7 @@ void TForm2::AyudaClick() {
     Enfocar(p_.memo2);
     p_.memo2.SetSelStart(0);
     p_.window.SetCaption("Ayuda - Texto en movimiento");
-    p_.prompts.Beep(kPitidoPregunta);
+    p_.prompts.Beep(beep::Notice);
 }
 
 void TForm2::Memo2KeyDown(std::uint16_t& key, ShiftState) {
@@ -237,15 +232,15 @@ void TForm2::Memo2KeyDown(std::uint16_t& key, ShiftState) {
     p_.memo2.SetEnabled(false);
     MostrarSegunModo();
     p_.window.SetCaption("Texto en movimiento");
-    p_.prompts.Beep(kPitidoInformacion);
+    p_.prompts.Beep(beep::Information);
 }
 
 void TForm2::TeclaDeEscape() {
     if (p_.temporizadorMovimiento.Running()) {
         Detener1Click();
-        Sonar("Afirmativo");
+        Sonar(sound::Afirmativo);
     } else {
-        Sonar("Negativo");
+        Sonar(sound::Negativo);
     }
 }
 
@@ -269,15 +264,6 @@ void TForm2::Memo1KeyDown(std::uint16_t& key, ShiftState shift) {
     }
 }
 
-void TForm2::MenuCommand(int id) {
-    const auto tabla = MenuMovimientoTable();
-    const auto it =
-        std::find_if(tabla.begin(), tabla.end(), [id](const MenuMovimientoEntry& e) { return e.id == id; });
-    if (it == tabla.end()) return;
-    MenuItem& item = p_.menu.Item(id);
-    if (!item.Enabled()) return;
-    if (it->autoCheck) item.SetChecked(!item.Checked());
-    if (it->handler) (this->*(it->handler))();
-}
+void TForm2::MenuCommand(int id) { RunMenuCommand(MenuMovimientoTable(), p_.menu, *this, id); }
 
 }  // namespace celdana

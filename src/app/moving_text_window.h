@@ -40,10 +40,10 @@ struct MovingTextPorts {
     Timer& temporizadorProgreso;
     SoundPlayer& sounds;
     Prompts& prompts;
-    TextMeasure& medida;
-    FontList& fuentes;
-    Clipboard& portapapeles;
-    ChoiceDialog& dialogo;
+    TextMeasure& measure;
+    FontList& fontList;
+    Clipboard& clipboard;
+    ChoiceDialog& choiceDialog;
     FileSystem& files;
 };
 

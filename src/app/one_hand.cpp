@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "app/sound_names.h"
 #include "app/menu_table.h"
 
 namespace celdana {
@@ -29,14 +30,14 @@ bool TForm1::UnirMitad(std::string& acorde) {
         // pending half.
         if (PrimeraMitad_) {
             PrimeraMitad_.reset();
-            Sonar("Negativo");
+            Sonar(sound::Negativo);
         }
         return true;
     }
     if (!PrimeraMitad_) {
         PrimeraMitad_ = *mitad;
         PulsosMitad_ = 0;
-        Sonar("Alto");
+        Sonar(sound::Alto);
         return false;
     }
     acorde = braille::UnirMediasCeldas(*PrimeraMitad_, *mitad);
@@ -47,7 +48,7 @@ bool TForm1::UnirMitad(std::string& acorde) {
 bool TForm1::DescartarMitad() {
     if (!PrimeraMitad_) return false;
     PrimeraMitad_.reset();
-    Sonar("Negativo");
+    Sonar(sound::Negativo);
     return true;
 }
 
@@ -56,7 +57,7 @@ void TForm1::CaducarMitad() {
     if (!PrimeraMitad_ || !TeclasPulsadas_.empty()) return;
     if (++PulsosMitad_ <= kPulsosDeMitad) return;
     PrimeraMitad_.reset();
-    Sonar("Bajo");
+    Sonar(sound::Bajo);
 }
 
 void TForm1::PonerUnaMano(braille::Mano mano) {
@@ -71,17 +72,17 @@ void TForm1::PonerUnaMano(braille::Mano mano) {
 // one-handed typing goes on, "Bajo" when it goes off.
 void TForm1::UnaManoNoClick() {
     PonerUnaMano(braille::Mano::Ninguna);
-    SonarSiempre("Bajo");
+    SonarSiempre(sound::Bajo);
 }
 
 void TForm1::UnaManoIzquierdaClick() {
     PonerUnaMano(braille::Mano::Izquierda);
-    SonarSiempre("Alto");
+    SonarSiempre(sound::Alto);
 }
 
 void TForm1::UnaManoDerechaClick() {
     PonerUnaMano(braille::Mano::Derecha);
-    SonarSiempre("Alto");
+    SonarSiempre(sound::Alto);
 }
 
 }  // namespace celdana

@@ -6,6 +6,7 @@
 #include "app/app_error.h"
 #include "app/main_window.h"
 #include "core/cp1252.h"
+#include "core/file_kind.h"
 #include "core/paths.h"
 #include "core/recovery_record.h"
 
@@ -15,26 +16,28 @@ namespace {
 // Each window ending with unsaved text takes a file of its own.
 constexpr int kRecuperacionesMaximo = 9;
 
-// How the recovery file names the way Save writes the document back.
-struct NombreDeTipo {
+// How each way of saving is named in a recovery file: the file kinds' own
+// codes, so that a file written by any version reads back the same.
+struct CodigoDeTipo {
     TipoDocumento tipo;
-    const char* nombre;
+    std::string_view codigo;
 };
-constexpr NombreDeTipo kNombresDeTipo[] = {
-    {TipoDocumento::Texto, ""},    {TipoDocumento::Dos, "dos"},     {TipoDocumento::Listado, "bin"},
-    {TipoDocumento::Utf8, "utf8"}, {TipoDocumento::Utf16, "utf16"}, {TipoDocumento::Utf16Be, "utf16be"},
+constexpr CodigoDeTipo kCodigosDeTipo[] = {
+    {TipoDocumento::Texto, kTipoTexto},     {TipoDocumento::Dos, kTipoDos},
+    {TipoDocumento::Listado, kTipoBinario}, {TipoDocumento::Utf8, kTipoUtf8},
+    {TipoDocumento::Utf16, kTipoUtf16},     {TipoDocumento::Utf16Be, kTipoUtf16Be},
 };
 
-std::string NombreDelTipo(TipoDocumento tipo) {
-    for (const NombreDeTipo& fila : kNombresDeTipo)
-        if (fila.tipo == tipo) return fila.nombre;
-    return "";
+std::string CodigoDe(TipoDocumento tipo) {
+    for (const CodigoDeTipo& c : kCodigosDeTipo)
+        if (c.tipo == tipo) return std::string(c.codigo);
+    return std::string(kTipoTexto);
 }
 
-// A name this program did not write is taken as Windows text.
-TipoDocumento TipoDelNombre(const std::string& nombre) {
-    for (const NombreDeTipo& fila : kNombresDeTipo)
-        if (nombre == fila.nombre) return fila.tipo;
+// An unknown code is read as Windows text: the text itself is never lost.
+TipoDocumento TipoDe(std::string_view codigo) {
+    for (const CodigoDeTipo& c : kCodigosDeTipo)
+        if (c.codigo == codigo) return c.tipo;
     return TipoDocumento::Texto;
 }
 
@@ -52,7 +55,7 @@ bool TForm1::FormQueryEndSession() {
     DocumentoRecuperado documento;
     documento.ruta = OpenDialogFileName_;
     documento.sinNombre = OpenDialogFileName_ == NombreArchivo_;
-    documento.tipo = NombreDelTipo(TipoArchivo_);
+    documento.tipo = CodigoDe(TipoArchivo_);
     documento.marca = MarcaUtf8_;
     documento.leido = ArchivoAbierto_;
     documento.texto = Memo1.Text();
@@ -132,7 +135,7 @@ void TForm1::OfrecerRecuperacion() {
             OpenDialogFileName_ = SaveDialogFileName_ = documento->ruta;
         }
         AbrirSinDialogo_ = false;
-        TipoArchivo_ = TipoDelNombre(documento->tipo);
+        TipoArchivo_ = TipoDe(documento->tipo);
         MarcaUtf8_ = documento->marca;
         ArchivoAbierto_ = documento->leido;
         Memo1.SetText(documento->texto);

@@ -14,6 +14,8 @@
 namespace celdana {
 namespace {
 
+std::string NumeroSinExponente(double valor);
+
 constexpr std::string_view kCorchetes = "()[]{}";
 
 bool EsCorchete(char c) { return kCorchetes.find(c) != std::string_view::npos; }
@@ -103,8 +105,9 @@ std::optional<std::string> ResolverRaices(const std::string& s) {
 
 std::string Evaluar(const std::string& expresion, int decimales, bool sinExponente);
 
-}  // namespace
-
+// A number as the calculator writes it back into an expression: at most 15
+// significant digits, the decimal comma, never an exponent, so that it reads
+// back as one number. "" for values that are not finite.
 std::string NumeroSinExponente(double valor) {
     if (!std::isfinite(valor)) return {};
     if (valor == 0) return "0";
@@ -135,6 +138,8 @@ std::string NumeroSinExponente(double valor) {
     }
     return salida;
 }
+
+}  // namespace
 
 std::string ResolverParentesis(const std::string& expresion) {
     if (expresion.empty()) return {};

@@ -22,9 +22,4 @@ std::string ResolverParentesis(const std::string& expresion);
 // back exactly as written.
 std::string Calcular(const std::string& expresion, int decimales);
 
-// A number as the calculator writes it back into an expression: at most 15
-// significant digits, the decimal comma, never an exponent, so that it reads
-// back as one number. "" for values that are not finite.
-std::string NumeroSinExponente(double valor);
-
 }  // namespace celdana

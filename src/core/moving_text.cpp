@@ -118,14 +118,33 @@ std::vector<int> MarcarParrafos(std::string& texto) {
     return inicios;
 }
 
-int PrimerInicioDePalabra(const std::string& texto) { return SiguienteInicioDePalabra(0, texto); }
+namespace {
 
+// The first word start after the position, or 0 when there is none.
 int SiguienteInicioDePalabra(int posicion, const std::string& texto) {
     const int longitud = static_cast<int>(texto.size());
     for (int w = std::max(posicion, 0) + 1; w <= longitud; ++w)
         if (EsInicioDePalabra(w, texto)) return w;
     return 0;
 }
+
+// The first word start of the text, or 0 when it holds no word letter.
+int PrimerInicioDePalabra(const std::string& texto) { return SiguienteInicioDePalabra(0, texto); }
+
+// One word step: the word that starts at the position with the blanks and
+// signs after it, up to the next word start (the last character of the text
+// is never taken). Empty when no word starts at the position.
+std::string AvanceDePalabra(int posicion, const std::string& texto) {
+    std::string avance = PalabraEn(posicion, texto);
+    if (avance.empty()) return avance;
+    const int longitud = static_cast<int>(texto.size());
+    for (int q = posicion + static_cast<int>(avance.size()); q < longitud && !EsInicioDePalabra(q, texto);
+         ++q)
+        avance += texto[static_cast<std::size_t>(q - 1)];
+    return avance;
+}
+
+}  // namespace
 
 int RecorridoDePalabras::Posicion(int palabras, const std::string& texto) {
     if (palabras == palabras_) return posicion_;
@@ -136,16 +155,6 @@ int RecorridoDePalabras::Posicion(int palabras, const std::string& texto) {
         posicion_ = SaltarPalabras(palabras, 1, texto);
     palabras_ = palabras;
     return posicion_;
-}
-
-std::string AvanceDePalabra(int posicion, const std::string& texto) {
-    std::string avance = PalabraEn(posicion, texto);
-    if (avance.empty()) return avance;
-    const int longitud = static_cast<int>(texto.size());
-    for (int q = posicion + static_cast<int>(avance.size()); q < longitud && !EsInicioDePalabra(q, texto);
-         ++q)
-        avance += texto[static_cast<std::size_t>(q - 1)];
-    return avance;
 }
 
 std::string PasoDePalabra(int pasos, int posicion, const std::string& texto) {

@@ -45,11 +45,6 @@ std::string OrdenarTexto(const std::string& texto);
 // An empty text has no paragraphs.
 std::vector<int> MarcarParrafos(std::string& texto);
 
-// The first word start of the text, or 0 when it holds no word letter.
-int PrimerInicioDePalabra(const std::string& texto);
-// The first word start after the position, or 0 when there is none.
-int SiguienteInicioDePalabra(int posicion, const std::string& texto);
-
 // SaltarPalabras(n, 1, text) for the word steps of a moving text, keeping the
 // answer of the last call: a step one word further costs the length of that
 // word, not a walk from the start of the text. Olvidar() must be called when
@@ -63,11 +58,6 @@ private:
     int palabras_ = -1;
     int posicion_ = 0;
 };
-
-// One word step: the word that starts at the position with the blanks and
-// signs after it, up to the next word start (the last character of the text
-// is never taken). Empty when no word starts at the position.
-std::string AvanceDePalabra(int posicion, const std::string& texto);
 
 // The word to move over at a step, given the position SaltarPalabras gives
 // for the steps done so far (`pasos`); empty at the end of the text. Before

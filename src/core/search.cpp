@@ -27,6 +27,12 @@ constexpr std::array<bool, 256> kDelimitadores = [] {
 
 bool Delimitador(char c) { return kDelimitadores[static_cast<unsigned char>(c)]; }
 
+// Whether the search text is also a word pattern: it holds "*" or "?"
+// anywhere after its first character.
+bool EsPatronDeBusqueda(std::string_view texto) {
+    return texto.size() > 1 && texto.find_first_of("*?", 1) != std::string_view::npos;
+}
+
 // One search text with its options, ready to be tried at many places of one
 // buffer. Positions are long long so that no sum overflows.
 class Buscador {
@@ -163,12 +169,6 @@ private:
 };
 
 }  // namespace
-
-bool EsDelimitadorDePalabra(char c) { return Delimitador(c); }
-
-bool EsPatronDeBusqueda(std::string_view texto) {
-    return texto.size() > 1 && texto.find_first_of("*?", 1) != std::string_view::npos;
-}
 
 std::optional<int> FindInBuffer(std::string_view buffer, int selInicio, int selLargo, std::string_view texto,
                                 const OpcionesBusqueda& opciones) {

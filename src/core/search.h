@@ -14,14 +14,6 @@ struct OpcionesBusqueda {
     bool palabraCompleta = false;  // whole words only
 };
 
-// Whole-word searches treat every byte but A-Z, a-z and 0-9 as a delimiter
-// (accented letters and ñ included).
-bool EsDelimitadorDePalabra(char c);
-
-// Whether the search text is also a word pattern: it holds "*" or "?"
-// anywhere after its first character.
-bool EsPatronDeBusqueda(std::string_view texto);
-
 // Looks for `texto` in `buffer` starting from the selection [selInicio,
 // selInicio + selLargo): downward from its end, upward so that the match ends
 // no later than its start. Returns the 0-based position of the match.

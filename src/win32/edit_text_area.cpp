@@ -120,6 +120,11 @@ LRESULT EditTextArea::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         keys_.keyUp(key, CurrentShiftState());
         if (key == 0) return 0;
         wp = key;
+    } else if (msg == WM_SYSKEYDOWN && altArrows_ && keys_.keyDown && wp >= VK_LEFT && wp <= VK_DOWN) {
+        // The system still gets the key, so that Alt released after it does
+        // not open the menu bar; Alt or F10 alone still does.
+        auto key = static_cast<std::uint16_t>(wp);
+        keys_.keyDown(key, CurrentShiftState());
     } else if (msg == WM_CHAR && keys_.keyPress) {
         const wchar_t typed = static_cast<wchar_t>(wp);
         std::string narrow = FromWide(&typed, 1);
@@ -205,14 +210,6 @@ void EditTextArea::ReplaceSelectedText(const std::string& text) {
         cache_.replace(start, end - start, text);
     else
         cacheValid_ = false;
-}
-
-int EditTextArea::LineCount() const { return static_cast<int>(SendMessageW(edit_, EM_GETLINECOUNT, 0, 0)); }
-
-int EditTextArea::LineLength(int index) const {
-    const LRESULT start = SendMessageW(edit_, EM_LINEINDEX, index, 0);
-    if (start < 0) return 0;
-    return static_cast<int>(SendMessageW(edit_, EM_LINELENGTH, start, 0));
 }
 
 bool EditTextArea::Modified() const { return SendMessageW(edit_, EM_GETMODIFY, 0, 0) != 0; }

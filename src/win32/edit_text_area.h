@@ -25,6 +25,9 @@ class EditTextArea : public TextArea {
 public:
     explicit EditTextArea(HWND edit);
     void SetKeyHandlers(KeyHandlers handlers) { keys_ = std::move(handlers); }
+    // Alt with an arrow key reaches the key-down handler too (it arrives as a
+    // system key, which is otherwise left to the system).
+    void SetAltArrowsToKeyDown(bool on) { altArrows_ = on; }
     ~EditTextArea() override;
     EditTextArea(const EditTextArea&) = delete;
     EditTextArea& operator=(const EditTextArea&) = delete;
@@ -36,8 +39,6 @@ public:
     void SetSelStart(int pos) override;
     int SelLength() const override;
     void SetSelLength(int length) override;
-    int LineCount() const override;
-    int LineLength(int index) const override;
     bool Modified() const override;
     void SetModified(bool modified) override;
     bool ReadOnly() const override;
@@ -71,6 +72,7 @@ private:
 
     HWND edit_;
     KeyHandlers keys_;
+    bool altArrows_ = false;
     HFONT font_ = nullptr;
     std::string fontName_ = "Courier New";
     int fontSize_ = 13;

@@ -19,7 +19,7 @@
 #include "win32/find_dialogs.h"
 #include "win32/guarded.h"
 #include "win32/key_prompt_dialog.h"
-#include "win32/menu_bar.h"
+#include "win32/menu_host.h"
 #include "win32/moving_text_form.h"
 #include "win32/regional_clock.h"
 #include "win32/rich_text_reader.h"
@@ -37,35 +37,17 @@ constexpr UINT_PTR kTimerId = 1;
 
 // The document area at 96 pixels per inch, scaled to the monitor: where it
 // starts; it then fills the client area inside this margin.
-constexpr RECT kTextArea{5, 5, 5 + 590, 5 + 400};
 constexpr int kTextMargin = 5;
 
 HWND CreateEdit(HWND parent, HINSTANCE instance, int id, bool visible) {
     DWORD style = WS_CHILD | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL | ES_WANTRETURN;
     if (visible) style |= WS_VISIBLE;
-    const int dpi = DpiOf(parent);
-    return Check(CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", style, Scaled(kTextArea.left, dpi),
-                                 Scaled(kTextArea.top, dpi), Scaled(kTextArea.right - kTextArea.left, dpi),
-                                 Scaled(kTextArea.bottom - kTextArea.top, dpi), parent,
+    return Check(CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", style, 0, 0, 0, 0, parent,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr),
                  "CreateWindowExW EDIT");
 }
 
 }  // namespace
-
-void RegisterMainFormClass(HINSTANCE instance) {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = &MainForm::WindowProc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = kMainWindowClass;
-    wc.hIcon = LoadIconW(instance, L"MAINICON");
-    // A second registration in the same process (tests) fails harmlessly.
-    if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
-        ThrowLastError("RegisterClassExW");
-}
 
 int RunMessageLoop(const MainForm& form) {
     MSG msg;
@@ -92,28 +74,27 @@ MainForm::~MainForm() {
     timer_.reset();
     memo1_.reset();
     memo2_.reset();
-    if (hwnd_ && IsWindow(hwnd_)) DestroyWindow(hwnd_);
-    if (accelerators_) DestroyAcceleratorTable(accelerators_);
+    if (hwnd_) DestroyWindow(hwnd_);
+    menu_.reset();
     if (richEditLibrary_) FreeLibrary(richEditLibrary_);
 }
 
-template <typename F>
-void MainForm::Guarded(F&& handler) {
-    RunGuarded(*prompts_, std::forward<F>(handler));
-}
+Prompts& MainForm::ErrorReport() { return *prompts_; }
+
+HACCEL MainForm::Accelerators() const { return menu_ ? menu_->Accelerators() : nullptr; }
 
 void MainForm::Show(int showCommand) {
-    RegisterMainFormClass(instance_);
+    RegisterWindowClass(instance_, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
+                        LoadIconW(instance_, L"MAINICON"));
     const int dpi = DpiOf(nullptr);
     const int width = Scaled(kWidth, dpi);
     const int height = Scaled(kHeight, dpi);
     const int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
     const int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    hwnd_ = Check(CreateWindowExW(0, kMainWindowClass, L"Celdana", WS_OVERLAPPEDWINDOW, x, y, width, height,
-                                  nullptr, nullptr, instance_, this),
-                  "CreateWindowExW TForm1");
+    CreateHandle(L"Celdana", WS_OVERLAPPEDWINDOW, RECT{x, y, x + width, y + height}, nullptr, instance_,
+                 "CreateWindowExW TForm1");
     CreateControls();
-    BuildMenu();
+    menu_ = std::make_unique<MenuHost>(hwnd_, MainMenuTable());
 
     window_ = std::make_unique<TopLevelWindow>(hwnd_);
     timer_ = std::make_unique<WindowTimer>(hwnd_, kTimerId);
@@ -136,7 +117,7 @@ void MainForm::Show(int showCommand) {
     form_ = std::make_unique<TForm1>(MainWindowPorts{.window = *window_,
                                                      .memo1 = *memo1_,
                                                      .memo2 = *memo2_,
-                                                     .menu = *menu_,
+                                                     .menu = menu_->Menu(),
                                                      .temporizador = *timer_,
                                                      .sounds = *sounds_,
                                                      .prompts = *prompts_,
@@ -176,36 +157,22 @@ void MainForm::CreateControls() {
     memo2_ = std::make_unique<EditTextArea>(help);
     memo2_->SetReadOnly(true);
     memo2_->SetEnabled(false);
+    LayOut();
 
     // EditorRTF: a hidden rich-text control, wrapping words, that turns RTF
     // documents into plain text.
     if (!richEditLibrary_)
         richEditLibrary_ = Check(LoadLibraryW(L"Msftedit.dll"), "LoadLibraryW Msftedit.dll");
-    RECT client{};
-    GetClientRect(hwnd_, &client);
-    LayOutTextAreas(client.right, client.bottom);
-
     editorRtf_ = Check(CreateWindowExW(0, L"RICHEDIT50W", L"", WS_CHILD | ES_MULTILINE, 5, 5, 590, 400, hwnd_,
                                        nullptr, instance_, nullptr),
                        "CreateWindowExW RICHEDIT50W");
 }
 
-void MainForm::BuildMenu() {
-    MenuBar menu = BuildMenuBar(MainMenuTable());
-    menuBar_ = menu.bar;
-    accelerators_ = menu.accelerators;
-    Check(SetMenu(hwnd_, menuBar_), "SetMenu");
-    menu_ = std::make_unique<WinMenu>(menuBar_, std::move(menu.shortcutTexts));
-}
-
-LRESULT CALLBACK MainForm::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_NCCREATE) {
-        auto* create = reinterpret_cast<CREATESTRUCTW*>(lp);
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    auto* self = reinterpret_cast<MainForm*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (!self || !self->form_) return DefWindowProcW(hwnd, msg, wp, lp);
-    return self->HandleMessage(msg, wp, lp);
+// The text areas fill the client area at the window's density.
+void MainForm::LayOut() {
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    LayOutTextAreas(client.right, client.bottom);
 }
 
 LRESULT MainForm::OnFindDialogMessage(LPARAM lp) {
@@ -216,42 +183,37 @@ LRESULT MainForm::OnFindDialogMessage(LPARAM lp) {
 bool MainForm::IsDialogMessage(MSG* msg) const { return findDialogs_ && findDialogs_->IsDialogMessage(msg); }
 
 LRESULT MainForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    if (!form_) return Default(msg, wp, lp);  // still being made
     if (msg == WinFindDialogs::Message()) return OnFindDialogMessage(lp);
     switch (msg) {
         case WM_COMMAND: return OnCommand(wp, lp);
         case WM_TIMER: return OnTimer(wp);
-        case WM_CTLCOLORSTATIC:
-            return OnCtlColorStatic(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp));
+        // A read-only EDIT asks for the static colours and would turn grey; the
+        // document keeps its usual colours in braille mode.
+        case WM_CTLCOLORSTATIC: return OnCtlColorStatic(wp, lp, {memo1_->Handle(), memo2_->Handle()});
         case WM_SETFOCUS: return OnSetFocus();
         case WM_SIZE: return OnSize(wp, LOWORD(lp), HIWORD(lp));
+        case WM_DPICHANGED: return OnDpiChanged(lp);
         case WM_CLOSE: return OnClose();
         case WM_QUERYENDSESSION: return OnQueryEndSession();
         case WM_ENDSESSION: return OnEndSession(wp != FALSE);
         case WM_DESTROY: return OnDestroy();
-        default: return DefWindowProcW(hwnd_, msg, wp, lp);
+        default: return Default(msg, wp, lp);
     }
 }
 
 // Menu items and accelerators; notifications of the controls pass by.
 LRESULT MainForm::OnCommand(WPARAM wp, LPARAM lp) {
-    if (lp != 0) return DefWindowProcW(hwnd_, WM_COMMAND, wp, lp);
-    Guarded([&] { form_->MenuCommand(LOWORD(wp)); });
+    const auto command = MenuHost::CommandOf(wp, lp);
+    if (!command) return Default(WM_COMMAND, wp, lp);
+    Guarded([&] { form_->MenuCommand(*command); });
     return 0;
 }
 
 LRESULT MainForm::OnTimer(WPARAM id) {
-    if (id != timer_->Id()) return DefWindowProcW(hwnd_, WM_TIMER, id, 0);
+    if (id != timer_->Id()) return Default(WM_TIMER, id, 0);
     Guarded([&] { timer_->Fire(); });
     return 0;
-}
-
-// A read-only EDIT asks for the static colours and would turn grey; the
-// document keeps its usual colours in braille mode.
-LRESULT MainForm::OnCtlColorStatic(HDC dc, HWND control) {
-    if (control != memo1_->Handle() && control != memo2_->Handle())
-        return DefWindowProcW(hwnd_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                              reinterpret_cast<LPARAM>(control));
-    return WritableColours(dc);
 }
 
 // The window passes the focus on to the text shown.

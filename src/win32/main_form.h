@@ -3,6 +3,9 @@
 
 #include <memory>
 
+#include "win32/base_window.h"
+#include "win32/control_ids.h"
+
 namespace celdana {
 class TForm1;
 }
@@ -10,7 +13,7 @@ class TForm1;
 namespace celdana::win32 {
 
 class EditTextArea;
-class WinMenu;
+class MenuHost;
 class WindowTimer;
 class TopLevelWindow;
 class ResourceSoundPlayer;
@@ -30,8 +33,10 @@ class UiaAnnouncer;
 
 // The main window on screen: a top-level window with the menu bar, the
 // document's EDIT and the hidden help EDIT, all events handed to TForm1.
-class MainForm {
+class MainForm : public BaseWindow<MainForm> {
 public:
+    static constexpr const wchar_t* kClassName = kMainWindowClass;
+
     explicit MainForm(HINSTANCE instance);
     ~MainForm();
     MainForm(const MainForm&) = delete;
@@ -39,8 +44,7 @@ public:
 
     // Creates the window, runs FormCreate and shows it.
     void Show(int showCommand);
-    HWND Handle() const { return hwnd_; }
-    HACCEL Accelerators() const { return accelerators_; }
+    HACCEL Accelerators() const;
     TForm1& Form() { return *form_; }
     EditTextArea& Memo1() { return *memo1_; }
     HWND EditorRtf() const { return editorRtf_; }
@@ -49,14 +53,12 @@ public:
     // the message was theirs.
     bool IsDialogMessage(MSG* msg) const;
 
-    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-
 private:
+    friend class BaseWindow<MainForm>;
     // Decodes a message and hands it to its On... function.
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
     LRESULT OnCommand(WPARAM wp, LPARAM lp);
     LRESULT OnTimer(WPARAM id);
-    LRESULT OnCtlColorStatic(HDC dc, HWND control);
     LRESULT OnSetFocus();
     LRESULT OnSize(WPARAM kind, int width, int height);
     LRESULT OnClose();
@@ -66,22 +68,17 @@ private:
     LRESULT OnFindDialogMessage(LPARAM lp);  // a button of the find or replace dialog
     void CreateControls();
     // The text areas fill the client area, inside a margin.
+    void LayOut();
     void LayOutTextAreas(int clientWidth, int clientHeight);
-    void BuildMenu();
-    // Runs a handler, reporting an escaped error as the standard error report.
-    template <typename F>
-    void Guarded(F&& handler);
+    Prompts& ErrorReport();
 
     HINSTANCE instance_;
-    HWND hwnd_ = nullptr;
-    HMENU menuBar_ = nullptr;
-    HACCEL accelerators_ = nullptr;
     HMODULE richEditLibrary_ = nullptr;
     HWND editorRtf_ = nullptr;
     std::unique_ptr<EditTextArea> memo1_;
     std::unique_ptr<EditTextArea> memo2_;
     std::unique_ptr<TopLevelWindow> window_;
-    std::unique_ptr<WinMenu> menu_;
+    std::unique_ptr<MenuHost> menu_;
     std::unique_ptr<WindowTimer> timer_;
     std::unique_ptr<ResourceSoundPlayer> sounds_;
     std::unique_ptr<MessageBoxPrompts> prompts_;
@@ -105,8 +102,5 @@ private:
 // one when another program sends a message it cannot receive) is logged to
 // the debugger output and the loop goes on: the document stays open.
 int RunMessageLoop(const MainForm& form);
-
-// Registers the window class once per process.
-void RegisterMainFormClass(HINSTANCE instance);
 
 }  // namespace celdana::win32

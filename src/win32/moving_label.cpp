@@ -18,50 +18,31 @@ HFONT CreatePointFont(const std::string& face, int points, int dpi) {
     return CreateFontIndirectW(&lf);
 }
 
-namespace {
-
-void RegisterLabelClass(HINSTANCE instance) {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = DefWindowProcW;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    wc.lpszClassName = MovingLabel::kClassName;
-    if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
-        ThrowLastError("RegisterClassExW");
-}
-
-}  // namespace
-
 MovingLabel::MovingLabel(HWND parent, HINSTANCE instance) : parent_(parent) {
-    RegisterLabelClass(instance);
-    hwnd_ = Check(CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent, nullptr,
-                                  instance, nullptr),
-                  "CreateWindowExW label");
-    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MovingLabel::WindowProc));
+    RegisterWindowClass(instance, nullptr, nullptr);
+    CreateHandle(L"", WS_CHILD | WS_VISIBLE, RECT{}, parent, instance, "CreateWindowExW label");
     MakeFont();
 }
 
 MovingLabel::~MovingLabel() {
-    if (hwnd_ && IsWindow(hwnd_)) {
-        SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DefWindowProcW));
-        DestroyWindow(hwnd_);
-    }
+    if (hwnd_) DestroyWindow(hwnd_);
     if (font_) DeleteObject(font_);
 }
 
-LRESULT CALLBACK MovingLabel::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    auto* self = reinterpret_cast<MovingLabel*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (self && msg == WM_PAINT) {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        self->Paint(dc);
-        EndPaint(hwnd, &ps);
-        return 0;
+LRESULT MovingLabel::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+        case WM_PAINT: return OnPaint();
+        case WM_ERASEBKGND: return 1;  // the paint covers everything
+        default: return Default(msg, wp, lp);
     }
-    if (msg == WM_ERASEBKGND) return 1;  // the paint covers everything
-    return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+LRESULT MovingLabel::OnPaint() {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd_, &ps);
+    Paint(dc);
+    EndPaint(hwnd_, &ps);
+    return 0;
 }
 
 void MovingLabel::MakeFont() {

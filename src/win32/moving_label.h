@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/ports/label.h"
+#include "win32/base_window.h"
 
 namespace celdana::win32 {
 
@@ -15,7 +16,7 @@ namespace celdana::win32 {
 // megabyte in a 100-point font (a line of about 100 million pixels) moves
 // like a short one. Painting starts from the first visible character, found
 // from the last one painted with the font's character widths.
-class MovingLabel : public Label {
+class MovingLabel : public BaseWindow<MovingLabel>, public Label {
 public:
     static constexpr const wchar_t* kClassName = L"CeldanaEtiqueta";
 
@@ -23,8 +24,6 @@ public:
     ~MovingLabel() override;
     MovingLabel(const MovingLabel&) = delete;
     MovingLabel& operator=(const MovingLabel&) = delete;
-
-    HWND Handle() const { return hwnd_; }
 
     const std::string& Text() const override { return text_; }
     void SetText(const std::string& text) override;
@@ -60,14 +59,15 @@ public:
     void Relayout();
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    friend class BaseWindow<MovingLabel>;
+    LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
+    LRESULT OnPaint();
     void Paint(HDC dc);
     void MakeFont();
     void Place();
     void Redraw() { InvalidateRect(hwnd_, nullptr, FALSE); }
 
     HWND parent_;
-    HWND hwnd_ = nullptr;
     HFONT font_ = nullptr;
     std::array<int, 256> widths_{};  // advance of each Windows-1252 character
     int textHeight_ = 0;

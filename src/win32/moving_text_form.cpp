@@ -13,7 +13,7 @@
 #include "win32/encoding.h"
 #include "win32/file_system.h"
 #include "win32/guarded.h"
-#include "win32/menu_bar.h"
+#include "win32/menu_host.h"
 #include "win32/moving_label.h"
 #include "win32/moving_text_adapters.h"
 #include "win32/win_ports.h"
@@ -25,19 +25,6 @@ constexpr int kWidth = 620;
 constexpr int kHeight = 460;
 constexpr UINT_PTR kMovementTimer = 1;
 constexpr UINT_PTR kProgressTimer = 2;
-
-void RegisterFormClass(HINSTANCE instance) {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = &DefWindowProcW;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));  // colour 16 of the table
-    wc.lpszClassName = MovingTextForm::kClassName;
-    wc.hIcon = LoadIconW(instance, L"MAINICON");
-    if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
-        ThrowLastError("RegisterClassExW");
-}
 
 HWND CreateEditControl(HWND parent, HINSTANCE instance, int id, DWORD style) {
     return Check(
@@ -53,50 +40,47 @@ MovingTextForm::MovingTextForm(HINSTANCE instance, HWND owner, SoundPlayer& soun
 
 MovingTextForm::~MovingTextForm() {
     form_.reset();
-    movimiento_.reset();
-    progreso_.reset();
+    movementTimer_.reset();
+    progressTimer_.reset();
     memo1_.reset();
     memoLinea_.reset();
     memo2_.reset();
     label_.reset();
-    if (hwnd_ && IsWindow(hwnd_)) DestroyWindow(hwnd_);
-    if (accelerators_) DestroyAcceleratorTable(accelerators_);
+    if (hwnd_) DestroyWindow(hwnd_);
 }
 
-template <typename F>
-void MovingTextForm::Guarded(F&& handler) {
-    RunGuarded(*prompts_, std::forward<F>(handler));
-}
+Prompts& MovingTextForm::ErrorReport() { return *prompts_; }
+
+HACCEL MovingTextForm::Accelerators() const { return menu_ ? menu_->Accelerators() : nullptr; }
 
 void MovingTextForm::Create() {
-    RegisterFormClass(instance_);
+    // White: colour 16 of the table.
+    RegisterWindowClass(instance_, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)),
+                        LoadIconW(instance_, L"MAINICON"));
     const int dpi = owner_ ? DpiOf(owner_) : DpiOf(nullptr);
     const int width = Scaled(kWidth, dpi);
     const int height = Scaled(kHeight, dpi);
     const int x = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2);
     const int y = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - height) / 2);
-    hwnd_ =
-        Check(CreateWindowExW(0, kClassName, L"Texto en movimiento", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU,
-                              x, y, width, height, owner_, nullptr, instance_, nullptr),
-              "CreateWindowExW TForm2");
-    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MovingTextForm::WindowProc));
-    BuildMenu();
+    CreateHandle(L"Texto en movimiento", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU,
+                 RECT{x, y, x + width, y + height}, owner_, instance_, "CreateWindowExW TForm2");
+    menu_ = std::make_unique<MenuHost>(hwnd_, MenuMovimientoTable());
     CreateControls();
 
     window_ = std::make_unique<TopLevelWindow>(hwnd_);
-    movimiento_ = std::make_unique<WindowTimer>(hwnd_, kMovementTimer);
-    progreso_ = std::make_unique<WindowTimer>(hwnd_, kProgressTimer);
+    movementTimer_ = std::make_unique<WindowTimer>(hwnd_, kMovementTimer);
+    progressTimer_ = std::make_unique<WindowTimer>(hwnd_, kProgressTimer);
     prompts_ = std::make_unique<MessageBoxPrompts>(hwnd_);
     files_ = std::make_unique<WinFileSystem>();
-    medida_ = std::make_unique<GdiTextMeasure>(hwnd_);
-    fuentes_ = std::make_unique<SystemFontList>();
-    portapapeles_ = std::make_unique<WinClipboard>(hwnd_);
-    dialogo_ = std::make_unique<RunTimeChoiceDialog>(instance_, hwnd_);
-    form_ = std::make_unique<TForm2>(MovingTextPorts{*window_, *this, *label_, *memo1_, *memoLinea_, *memo2_,
-                                                     *menu_, *movimiento_, *progreso_, sounds_, *prompts_,
-                                                     *medida_, *fuentes_, *portapapeles_, *dialogo_, *files_},
-                                     std::move(datos_));
+    measure_ = std::make_unique<GdiTextMeasure>(hwnd_);
+    fontList_ = std::make_unique<SystemFontList>();
+    clipboard_ = std::make_unique<WinClipboard>(hwnd_);
+    choiceDialog_ = std::make_unique<RunTimeChoiceDialog>(instance_, hwnd_);
+    form_ = std::make_unique<TForm2>(
+        MovingTextPorts{*window_, *this, *label_, *memo1_, *memoLinea_, *memo2_, menu_->Menu(),
+                        *movementTimer_, *progressTimer_, sounds_, *prompts_, *measure_, *fontList_,
+                        *clipboard_, *choiceDialog_, *files_},
+        std::move(datos_));
     // Typed characters are keys of the window, never text of its read-only areas.
     const auto swallow = [](char& key) { key = 0; };
     KeyHandlers keys;
@@ -113,6 +97,8 @@ void MovingTextForm::Create() {
         Guarded([&] { form_->Memo2KeyDown(key, s); });
     };
     memo2_->SetKeyHandlers(keys);
+    for (EditTextArea* area : {memo1_.get(), memoLinea_.get(), memo2_.get()})
+        area->SetAltArrowsToKeyDown(true);
 
     Guarded([&] {
         form_->FormCreate();
@@ -146,16 +132,6 @@ void MovingTextForm::LayOut() {
     if (label_) label_->Relayout();
 }
 
-void MovingTextForm::BuildMenu() {
-    MenuBar menu = BuildMenuBar(MenuMovimientoTable());
-    menuBar_ = menu.bar;
-    accelerators_ = menu.accelerators;
-    Check(SetMenu(hwnd_, menuBar_), "SetMenu");
-    menu_ = std::make_unique<WinMenu>(menuBar_, std::move(menu.shortcutTexts));
-    for (const MenuMovimientoEntry& entry : MenuMovimientoTable())
-        if (!entry.startsVisible) menu_->Item(entry.id).SetVisible(false);
-}
-
 void MovingTextForm::RunModal() {
     if (owner_) EnableWindow(owner_, FALSE);
     ShowWindow(hwnd_, SW_SHOW);
@@ -168,7 +144,7 @@ void MovingTextForm::RunModal() {
             quit = got == 0;
             break;
         }
-        if (TranslateAcceleratorW(hwnd_, accelerators_, &msg)) continue;
+        if (TranslateAcceleratorW(hwnd_, Accelerators(), &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
@@ -182,8 +158,8 @@ LRESULT MovingTextForm::OnClose() {
         EnableWindow(owner_, TRUE);
         SetActiveWindow(owner_);
     }
-    movimiento_->Stop();
-    progreso_->Stop();
+    movementTimer_->Stop();
+    progressTimer_->Stop();
     DestroyWindow(hwnd_);
     return 0;
 }
@@ -209,50 +185,38 @@ void MovingTextForm::PlaceBrailleLine(int left, int top, int width, int height) 
     MoveWindow(memoLinea_->Handle(), left, top, std::max(0, width), std::max(0, height), TRUE);
 }
 
-LRESULT CALLBACK MovingTextForm::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    auto* self = reinterpret_cast<MovingTextForm*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (!self || !self->form_) return DefWindowProcW(hwnd, msg, wp, lp);
-    return self->HandleMessage(msg, wp, lp);
-}
-
 LRESULT MovingTextForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    if (!form_) return Default(msg, wp, lp);  // still being made
     switch (msg) {
         case WM_COMMAND: return OnCommand(wp, lp);
         case WM_TIMER: return OnTimer(wp);
-        case WM_CTLCOLORSTATIC:
-            return OnCtlColorStatic(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp));
+        // The read-only help and braille line keep the window's colours
+        // instead of the grey of a read-only EDIT.
+        case WM_CTLCOLORSTATIC: return OnCtlColorStatic(wp, lp, {memo2_->Handle(), memoLinea_->Handle()});
         case WM_SETFOCUS: return OnSetFocus();
-        case WM_DPICHANGED: return OnDpiChanged(*reinterpret_cast<const RECT*>(lp));
+        case WM_DPICHANGED: return OnDpiChanged(lp);
         case kLabelLeftMessage: return static_cast<LRESULT>(label_->Left());
         case kLabelFontSizeMessage: return label_->FontSize();
         case WM_CLOSE: return OnClose();
-        default: return DefWindowProcW(hwnd_, msg, wp, lp);
+        default: return Default(msg, wp, lp);
     }
 }
 
 // Menu items and accelerators; notifications of the controls pass by.
 LRESULT MovingTextForm::OnCommand(WPARAM wp, LPARAM lp) {
-    if (lp != 0) return DefWindowProcW(hwnd_, WM_COMMAND, wp, lp);
-    Guarded([&] { form_->MenuCommand(LOWORD(wp)); });
+    const auto command = MenuHost::CommandOf(wp, lp);
+    if (!command) return Default(WM_COMMAND, wp, lp);
+    Guarded([&] { form_->MenuCommand(*command); });
     return 0;
 }
 
 LRESULT MovingTextForm::OnTimer(WPARAM id) {
-    if (id == movimiento_->Id()) {
-        Guarded([&] { movimiento_->Fire(); });
-    } else if (id == progreso_->Id()) {
-        Guarded([&] { progreso_->Fire(); });
+    if (id == movementTimer_->Id()) {
+        Guarded([&] { movementTimer_->Fire(); });
+    } else if (id == progressTimer_->Id()) {
+        Guarded([&] { progressTimer_->Fire(); });
     }
     return 0;
-}
-
-// The read-only help and braille line keep the window's colours instead of
-// the grey of a read-only EDIT.
-LRESULT MovingTextForm::OnCtlColorStatic(HDC dc, HWND control) {
-    if (control != memo2_->Handle() && control != memoLinea_->Handle())
-        return DefWindowProcW(hwnd_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                              reinterpret_cast<LPARAM>(control));
-    return WritableColours(dc);
 }
 
 // The window's focus goes to whichever area is on screen.
@@ -263,14 +227,6 @@ LRESULT MovingTextForm::OnSetFocus() {
         memoLinea_->SetFocus();
     else
         memo1_->SetFocus();
-    return 0;
-}
-
-// Moved to a monitor of another density: the suggested size, the layout and the label's font.
-LRESULT MovingTextForm::OnDpiChanged(const RECT& suggested) {
-    SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    LayOut();
     return 0;
 }
 

@@ -5,13 +5,14 @@
 
 #include "app/moving_text_window.h"
 #include "app/ports/client_area.h"
+#include "win32/base_window.h"
 #include "win32/control_ids.h"
 
 namespace celdana::win32 {
 
 class EditTextArea;
 class MovingLabel;
-class WinMenu;
+class MenuHost;
 class WindowTimer;
 class TopLevelWindow;
 class MessageBoxPrompts;
@@ -25,7 +26,7 @@ class RunTimeChoiceDialog;
 // pixels per inch, scaled to the monitor), centred, with its menu, the
 // self-painting label, the three EDITs and the two timers, all events
 // handed to TForm2. Shown modally over its owner.
-class MovingTextForm : public ClientArea {
+class MovingTextForm : public BaseWindow<MovingTextForm>, public ClientArea {
 public:
     static constexpr const wchar_t* kClassName = kMovingTextWindowClass;
 
@@ -39,8 +40,7 @@ public:
     // Shows the window and runs its messages until it is closed.
     void RunModal();
 
-    HWND Handle() const { return hwnd_; }
-    HACCEL Accelerators() const { return accelerators_; }
+    HACCEL Accelerators() const;
     TForm2& Form() { return *form_; }
     MovingLabel& Label() { return *label_; }
     EditTextArea& Memo1() { return *memo1_; }
@@ -54,41 +54,34 @@ public:
     void PlaceBrailleLine(int left, int top, int width, int height) override;
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    friend class BaseWindow<MovingTextForm>;
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
     void CreateControls();
-    void BuildMenu();
     void LayOut();
     LRESULT OnCommand(WPARAM wp, LPARAM lp);
     LRESULT OnTimer(WPARAM id);
-    LRESULT OnCtlColorStatic(HDC dc, HWND control);
     LRESULT OnSetFocus();
-    LRESULT OnDpiChanged(const RECT& suggested);
     LRESULT OnClose();
-    template <typename F>
-    void Guarded(F&& handler);
+    Prompts& ErrorReport();
 
     HINSTANCE instance_;
     HWND owner_;
     SoundPlayer& sounds_;
     DatosDelEditor datos_;
-    HWND hwnd_ = nullptr;
-    HMENU menuBar_ = nullptr;
-    HACCEL accelerators_ = nullptr;
     std::unique_ptr<MovingLabel> label_;
     std::unique_ptr<EditTextArea> memo1_;
     std::unique_ptr<EditTextArea> memoLinea_;
     std::unique_ptr<EditTextArea> memo2_;
     std::unique_ptr<TopLevelWindow> window_;
-    std::unique_ptr<WinMenu> menu_;
-    std::unique_ptr<WindowTimer> movimiento_;
-    std::unique_ptr<WindowTimer> progreso_;
+    std::unique_ptr<MenuHost> menu_;
+    std::unique_ptr<WindowTimer> movementTimer_;
+    std::unique_ptr<WindowTimer> progressTimer_;
     std::unique_ptr<MessageBoxPrompts> prompts_;
     std::unique_ptr<WinFileSystem> files_;
-    std::unique_ptr<GdiTextMeasure> medida_;
-    std::unique_ptr<SystemFontList> fuentes_;
-    std::unique_ptr<WinClipboard> portapapeles_;
-    std::unique_ptr<RunTimeChoiceDialog> dialogo_;
+    std::unique_ptr<GdiTextMeasure> measure_;
+    std::unique_ptr<SystemFontList> fontList_;
+    std::unique_ptr<WinClipboard> clipboard_;
+    std::unique_ptr<RunTimeChoiceDialog> choiceDialog_;
     std::unique_ptr<TForm2> form_;
 };
 

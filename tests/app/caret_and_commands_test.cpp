@@ -45,13 +45,13 @@ TEST_F(CaretTest, CaretKeys) {
          7,
          1},
         {"Left inside a line", "abc", 2, vk::Left, 0, left, "abc", 1, std::nullopt},
-        {"Left at a line start after abc", twoLines, 5, vk::Left, 0, {Async("Pb_carr2")}, twoLines, 3, 4},
+        {"Left at a line start after abc", twoLines, 5, vk::Left, 0, {Async("Pb_Carr2")}, twoLines, 3, 4},
         {"Left at a line start after de",
          "a\r\nde\r\nf",
          7,
          vk::Left,
          0,
-         {Async("Pb_carr2")},
+         {Async("Pb_Carr2")},
          "a\r\nde\r\nf",
          5,
          3},
@@ -91,13 +91,13 @@ TEST_F(CaretTest, CaretKeys) {
         {"Delete inside a line", "abc", 1, vk::Delete, 0, right, "ac", 1, 0},
         {"Delete a line break", twoLines, 3, vk::Delete, 0, right, "abcdef", 3, 0},
         {"Delete at the end of the text", "abc", 3, vk::Delete, 0, negativo, "abc", 3, 0},
-        {"Backspace", "abc", 3, vk::Back, 0, {Sync("Curder_p"), Async("CurDer_s")}, "ab", 2, 0},
+        {"Backspace", "abc", 3, vk::Back, 0, {Sync("Curder_p"), Async("Curder_s")}, "ab", 2, 0},
         {"Backspace over a line break",
          twoLines,
          5,
          vk::Back,
          0,
-         {Sync("Curder_p"), Async("CurDer_s")},
+         {Sync("Curder_p"), Async("Curder_s")},
          "abcdef",
          3,
          0},
@@ -189,9 +189,9 @@ TEST_F(CaretTest, EnterSoundsTheCarriageOnlyAfterALineWithText) {
         const char* text;
         Sounds sounds;
     };
-    for (const Case& c : {Case{"abc", {Async("Ent_p"), Sync("Ent_s"), Async("Pb_carr1")}},
+    for (const Case& c : {Case{"abc", {Async("Ent_p"), Sync("Ent_s"), Async("Pb_Carr1")}},
                           Case{"abc\r\n", {Async("Ent_p"), Async("Ent_s")}},
-                          Case{"", {Async("Ent_p"), Sync("Ent_s"), Async("Pb_carr1")}}}) {
+                          Case{"", {Async("Ent_p"), Sync("Ent_s"), Async("Pb_Carr1")}}}) {
         SCOPED_TRACE(c.text);
         MainWindowHarness w;
         w.memo1.Load(c.text, static_cast<int>(std::string(c.text).size()));
@@ -309,8 +309,8 @@ TEST_F(CaretTest, EditingCommands) {
             {"delete before the caret", "abc", 2, " FD", "ac", 1, {}},
             {"delete at the start", "abc", 0, " FD", "abc", 0, {Async("Negativo")}},
             {"delete at a line start takes the line feed only", "ab\r\ncd", 4, " FD", "ab\rcd", 3, {}},
-            {"new line after text", "abc", 3, " JL", "abc\r\n", 5, {Sync("Ent_s"), Async("Pb_carr1")}},
-            {"new line inside a line", "abcd", 2, " JL", "ab\r\ncd", 4, {Sync("Ent_s"), Async("Pb_carr1")}},
+            {"new line after text", "abc", 3, " JL", "abc\r\n", 5, {Sync("Ent_s"), Async("Pb_Carr1")}},
+            {"new line inside a line", "abcd", 2, " JL", "ab\r\ncd", 4, {Sync("Ent_s"), Async("Pb_Carr1")}},
             {"new line on an empty line", "abc\r\n", 5, " JL", "abc\r\n\r\n", 7, {Async("Ent_s")}},
         },
         true);

@@ -124,7 +124,7 @@ TEST_F(DocumentsTest, NewMakesTheUntitledDefaultWithPaperSounds) {
     EXPECT_EQ(h.form.SaveDialogFileName(), kTexto);
     EXPECT_EQ(h.window.caption, "texto.txt - Celdana");
     EXPECT_EQ(h.sounds.played,
-              (std::vector<PlayedSound>{{"QPapel", SoundMode::Sync}, {"Ponpapel", SoundMode::Async}}));
+              (std::vector<PlayedSound>{{"Qpapel", SoundMode::Sync}, {"Ponpapel", SoundMode::Async}}));
 
     h.sounds.Clear();
     h.form.NewClick();  // empty text

@@ -80,19 +80,6 @@ TEST(FakeTextAreaTest, ReadOnlyBlocksTypingButNotProgrammaticEdits) {
     EXPECT_EQ(area.Text(), "axb");
 }
 
-TEST(FakeTextAreaTest, LinesAreSplitAtCrLf) {
-    FakeTextArea area;
-    EXPECT_EQ(area.LineCount(), 1);
-    area.SetText("abc\r\n\r\nde");
-    EXPECT_EQ(area.LineCount(), 3);
-    EXPECT_EQ(area.LineLength(0), 3);
-    EXPECT_EQ(area.LineLength(1), 0);
-    EXPECT_EQ(area.LineLength(2), 2);
-    EXPECT_THROW(area.LineLength(3), std::out_of_range);
-    area.SetText("a\r\n");
-    EXPECT_EQ(area.LineCount(), 2);
-}
-
 TEST(FakeTextAreaTest, SetTextResetsCaretModifiedAndUndo) {
     FakeTextArea area;
     area.SetText("abc");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "celdana_version.h"
+#include "core/lines.h"
 #include "fakes/main_window_harness.h"
 
 namespace celdana {
@@ -38,7 +39,7 @@ TEST_F(HelpTest, F1ShowsTheHelpAndEscapeGoesBackToTheDocument) {
     EXPECT_EQ(h.memo2.SelStart(), 0);
     // Twelve paragraphs, the seventh of two lines and the ninth of eight,
     // then the closing line.
-    EXPECT_EQ(h.memo2.LineCount(), 12 + 1 + 7 + 1);
+    EXPECT_EQ(NumeroDeLineas(h.memo2.Text()), 12 + 1 + 7 + 1);
     for (const char* feature :
          {"Configurar teclado braille", "Probar teclado braille", "Escritura con una mano"})
         EXPECT_NE(h.memo2.Text().find(feature), std::string::npos) << feature;

@@ -285,7 +285,7 @@ TEST_F(MainWindowTest, SelfCheckingItemsToggleAndDisabledItemsDoNothing) {
 TEST(MenuTableTest, EveryItemHasACaptionAndUniqueIdAndShortcut) {
     std::set<int> ids;
     std::set<std::tuple<int, bool, bool>> shortcuts;
-    for (const MenuEntry& e : MainMenuTable()) {
+    for (const MenuRow<TForm1>& e : MainMenuTable()) {
         SCOPED_TRACE(e.caption);
         EXPECT_TRUE(ids.insert(e.id).second);
         EXPECT_NE(std::string(e.caption), "");

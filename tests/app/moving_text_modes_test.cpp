@@ -30,12 +30,12 @@ TEST(BrailleLineMode, SwitchConfigureAndShowLines) {
     h.form->MenuCommand(ParrafoSiguiente1);  // disabled: its key does nothing
     EXPECT_EQ(h.form->IndiceParrafo(), 0);
 
-    h.dialogo.answers.push_back("7");  // "Normal 40"
+    h.choiceDialog.answers.push_back("7");  // "Normal 40"
     h.form->MenuCommand(CfgModoLineaBraille1);
-    ASSERT_EQ(h.dialogo.shown.size(), 1u);
-    EXPECT_EQ(h.dialogo.shown[0].caption,
+    ASSERT_EQ(h.choiceDialog.shown.size(), 1u);
+    EXPECT_EQ(h.choiceDialog.shown[0].caption,
               "Seleccione una configuraci\xF3n (velocidad y caracteres por l\xEDnea):");
-    EXPECT_EQ(h.dialogo.shown[0].description.elementos.size(), 15u);
+    EXPECT_EQ(h.choiceDialog.shown[0].description.elementos.size(), 15u);
     EXPECT_EQ(h.form->CaracteresPorLinea(), 40);
     EXPECT_EQ(h.form->MilisegundosPorPalabra(), 1200);
     EXPECT_EQ(h.form->LineasBraille(), (std::vector<std::string>{"Esta es la primera frase. La segunda,",
@@ -47,13 +47,13 @@ TEST(BrailleLineMode, SwitchConfigureAndShowLines) {
     h.sounds.Clear();
     std::uint16_t key = vk::Space;
     h.form->MemoModoLineaBrailleKeyDown(key, shift::None);
-    EXPECT_EQ(h.movimiento.interval, 1000);
+    EXPECT_EQ(h.movementTimer.interval, 1000);
     h.Ticks(1);
     EXPECT_EQ(h.memoLinea.Text(), "Esta es la primera frase. La segunda,");
-    EXPECT_EQ(h.movimiento.interval, 7 * 1200);
+    EXPECT_EQ(h.movementTimer.interval, 7 * 1200);
     EXPECT_EQ(h.form->IndiceLineaBraille(), 1);
     EXPECT_EQ(h.sounds.Names(), (std::vector<std::string>{"Alto", "Afirmativo"}));
-    h.progreso.Tick();
+    h.progressTimer.Tick();
     EXPECT_EQ(h.window.caption, "33% carta.txt - Texto en movimiento");
 
     key = vk::Down;
@@ -82,11 +82,11 @@ TEST(BrailleLineMode, AShorterListStartsAgainFromTheFirstLine) {
     h.form->Pausa1Click();
     h.Ticks(3);
     EXPECT_EQ(h.form->IndiceLineaBraille(), 3);
-    h.dialogo.answers.push_back("12");  // 80 characters: one line and the last word
+    h.choiceDialog.answers.push_back("12");  // 80 characters: one line and the last word
     h.form->MenuCommand(CfgModoLineaBraille1);
     h.Ticks(1);
     EXPECT_EQ(h.memoLinea.Text(), "Esta es la primera frase. La segunda, completa el primer");
-    h.dialogo.answers.push_back(std::nullopt);  // cancelled: nothing changes
+    h.choiceDialog.answers.push_back(std::nullopt);  // cancelled: nothing changes
     h.form->MenuCommand(CfgModoLineaBraille1);
     EXPECT_EQ(h.form->CaracteresPorLinea(), 80);
 }
@@ -106,9 +106,9 @@ TEST_F(SavedPresentationsTest, SaveRecallAndDelete) {
     h.form->CambiarColorDeFondo1Click();  // 16 -> 1, black
     h.form->NegativoNormal1Click();
     h.sounds.Clear();
-    h.dialogo.answers.push_back("Lectura");
+    h.choiceDialog.answers.push_back("Lectura");
     h.form->MenuCommand(GuardarConfiguracion1);
-    EXPECT_EQ(h.dialogo.shown.back().caption, "Nombre para la configuraci\xF3n:");
+    EXPECT_EQ(h.choiceDialog.shown.back().caption, "Nombre para la configuraci\xF3n:");
     ASSERT_EQ(h.prompts.boxes.size(), 1u);
     EXPECT_EQ(h.prompts.boxes[0].text, "Texto en movimiento.Lectura");
     EXPECT_TRUE(h.sounds.played.empty());
@@ -120,7 +120,7 @@ TEST_F(SavedPresentationsTest, SaveRecallAndDelete) {
 
     // The same name in another case: refused, nothing written.
     const std::string antes = h.files.files.at(MovingTextHarness::kIni);
-    h.dialogo.answers.push_back("TEXTO EN MOVIMIENTO.Lectura");
+    h.choiceDialog.answers.push_back("TEXTO EN MOVIMIENTO.Lectura");
     h.form->MenuCommand(GuardarConfiguracion1);
     EXPECT_EQ(h.prompts.boxes.back().text, "Ya existe una configuraci\xF3n con ese nombre.");
     EXPECT_EQ(h.prompts.boxes.back().flags, box::Ok | box::IconWarning);
@@ -130,9 +130,10 @@ TEST_F(SavedPresentationsTest, SaveRecallAndDelete) {
     // Recall lists every section by its short name.
     h.label.fontSize = 12;
     h.label.top = 0;
-    h.dialogo.answers.push_back("1");
+    h.choiceDialog.answers.push_back("1");
     h.form->RecuperarConfiguracion1Click();
-    EXPECT_EQ(h.dialogo.shown.back().description.elementos, (std::vector<std::string>{"Celdana", "Lectura"}));
+    EXPECT_EQ(h.choiceDialog.shown.back().description.elementos,
+              (std::vector<std::string>{"Celdana", "Lectura"}));
     EXPECT_EQ(h.label.fontSize, 30);
     EXPECT_EQ(h.label.top, 40);
     EXPECT_EQ(h.form->IndiceVelocidad(), 2);
@@ -141,7 +142,7 @@ TEST_F(SavedPresentationsTest, SaveRecallAndDelete) {
 
     // Recalling the main window's section gives the defaults of each key,
     // and the window's own colours rather than black on black.
-    h.dialogo.answers.push_back("0");
+    h.choiceDialog.answers.push_back("0");
     h.form->RecuperarConfiguracion1Click();
     EXPECT_EQ(h.label.fontSize, 10);
     EXPECT_EQ(h.form->IndiceColorFondo(), 16);
@@ -152,9 +153,9 @@ TEST_F(SavedPresentationsTest, SaveRecallAndDelete) {
     EXPECT_EQ(h.label.top, 0);
     EXPECT_FALSE(h.form->EnNegativo());
 
-    h.dialogo.answers.push_back("1");
+    h.choiceDialog.answers.push_back("1");
     h.form->EliminarConfiguracion1Click();
-    EXPECT_EQ(h.dialogo.shown.back().description.elementos,
+    EXPECT_EQ(h.choiceDialog.shown.back().description.elementos,
               (std::vector<std::string>{"Celdana", "Texto en movimiento.Lectura"}));
     EXPECT_FALSE(Settings().SectionExists("Texto en movimiento.Lectura"));
     EXPECT_TRUE(Settings().SectionExists("Celdana"));
@@ -163,10 +164,10 @@ TEST_F(SavedPresentationsTest, SaveRecallAndDelete) {
 TEST_F(SavedPresentationsTest, BlanksAroundANameAreNotPartOfIt) {
     h.files.files[MovingTextHarness::kIni] = "[Celdana]\r\nSonido=1\r\n";
     h.form->CambiarColorDeTexto1Click();  // 1 -> 2
-    h.dialogo.answers.push_back("Lectura ");
+    h.choiceDialog.answers.push_back("Lectura ");
     h.form->GuardarConfiguracion1Click();
     EXPECT_EQ(h.prompts.boxes.back().text, "Texto en movimiento.Lectura");
-    h.dialogo.answers.push_back(" Lectura");  // the same name again: refused
+    h.choiceDialog.answers.push_back(" Lectura");  // the same name again: refused
     h.form->GuardarConfiguracion1Click();
     EXPECT_EQ(h.prompts.boxes.back().text, "Ya existe una configuraci\xF3n con ese nombre.");
     EXPECT_EQ(SeccionesDelArchivo(h.files.files.at(MovingTextHarness::kIni)),
@@ -175,18 +176,18 @@ TEST_F(SavedPresentationsTest, BlanksAroundANameAreNotPartOfIt) {
     // A header written with blanks inside its brackets, as older files have
     // it, is recalled and deleted by its name.
     h.files.files[MovingTextHarness::kIni] += "[Texto en movimiento.Vieja ]\r\nTFuente=20\r\nCTexto=7\r\n";
-    h.dialogo.answers.push_back("2");
+    h.choiceDialog.answers.push_back("2");
     h.form->RecuperarConfiguracion1Click();
-    EXPECT_EQ(h.dialogo.shown.back().description.elementos,
+    EXPECT_EQ(h.choiceDialog.shown.back().description.elementos,
               (std::vector<std::string>{"Celdana", "Lectura", "Vieja"}));
     EXPECT_EQ(h.label.fontSize, 20);
     EXPECT_EQ(h.form->IndiceColorTexto(), 7);
-    h.dialogo.answers.push_back("1");
+    h.choiceDialog.answers.push_back("1");
     h.form->RecuperarConfiguracion1Click();
     EXPECT_EQ(h.form->IndiceColorTexto(), 2);
-    h.dialogo.answers.push_back("2");
+    h.choiceDialog.answers.push_back("2");
     h.form->EliminarConfiguracion1Click();
-    h.dialogo.answers.push_back("1");
+    h.choiceDialog.answers.push_back("1");
     h.form->EliminarConfiguracion1Click();
     EXPECT_EQ(SeccionesDelArchivo(h.files.files.at(MovingTextHarness::kIni)),
               std::vector<std::string>{"Celdana"});
@@ -196,7 +197,7 @@ TEST_F(SavedPresentationsTest, NamesThatWouldBreakTheFileAreRefused) {
     for (const std::string nombre : {"a]b", "[x", "a|b", "di \"hola\"", "dos\r\nlineas", "tab\tulado"}) {
         SCOPED_TRACE(nombre);
         h.sounds.Clear();
-        h.dialogo.answers.push_back(nombre);
+        h.choiceDialog.answers.push_back(nombre);
         h.form->GuardarConfiguracion1Click();
         EXPECT_EQ(h.sounds.Names(), (std::vector<std::string>{"Negativo"}));
         EXPECT_EQ(h.prompts.boxes.back().caption, "Texto en movimiento");
@@ -210,22 +211,22 @@ TEST_F(SavedPresentationsTest, NoSectionsNoDialog) {
     ASSERT_EQ(h.prompts.boxes.size(), 2u);
     EXPECT_EQ(h.prompts.boxes[0].text, "No hay configuraciones guardadas.");
     EXPECT_EQ(h.prompts.boxes[1].flags, box::Ok | box::IconStop);
-    EXPECT_TRUE(h.dialogo.shown.empty());
+    EXPECT_TRUE(h.choiceDialog.shown.empty());
 }
 
 TEST_F(SavedPresentationsTest, RecallOutOfRangeValuesAndAnIndexOutsideTheList) {
     h.files.files[MovingTextHarness::kIni] =
         "[Texto en movimiento.Rara]\r\nTFuente=102\r\nATexto=5000\r\nNFuente=-3\r\nCFondo=40\r\n";
-    h.dialogo.answers.push_back("0");
+    h.choiceDialog.answers.push_back("0");
     h.form->RecuperarConfiguracion1Click();
     EXPECT_EQ(h.label.fontSize, 10);
     EXPECT_EQ(h.label.top, h.client.height - 20 - 1);  // at the bottom, inside the window
     EXPECT_EQ(h.form->IndiceFuente(), 0);
     h.label.fontSize = 44;
-    h.dialogo.answers.push_back("7");
+    h.choiceDialog.answers.push_back("7");
     h.form->RecuperarConfiguracion1Click();
     EXPECT_EQ(h.label.fontSize, 44);
-    h.dialogo.answers.push_back("5");
+    h.choiceDialog.answers.push_back("5");
     h.form->EliminarConfiguracion1Click();
     EXPECT_TRUE(Settings().SectionExists("Texto en movimiento.Rara"));
 }

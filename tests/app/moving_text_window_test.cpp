@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/lines.h"
 #include "fakes/fake_moving_ports.h"
 #include "fakes/main_window_harness.h"
 
@@ -25,9 +26,9 @@ TEST(MovingTextOpen, ShortDocumentShowsTheDemonstrationText) {
     EXPECT_EQ(h.label.width, 216 * 13 / 2);  // fitted to the text
     EXPECT_EQ(h.label.color, 0xFFFFFFu);
     EXPECT_EQ(h.label.fontColor, 0x000000u);
-    EXPECT_FALSE(h.movimiento.running);
-    EXPECT_TRUE(h.progreso.running);
-    EXPECT_EQ(h.progreso.interval, 1000);
+    EXPECT_FALSE(h.movementTimer.running);
+    EXPECT_TRUE(h.progressTimer.running);
+    EXPECT_EQ(h.progressTimer.interval, 1000);
     EXPECT_TRUE(h.memo1.Focused());
     EXPECT_EQ(h.form->IndiceFuente(), 3);  // Verdana in Arial, courier New, Tahoma, Verdana
 }
@@ -45,28 +46,28 @@ TEST(MovingTextSteps, EachTickMovesTheLabelLeftByOneMeasuredWord) {
     h.Open();
     h.Key(vk::Space);
     EXPECT_EQ(h.sounds.Names(), (std::vector<std::string>{"Alto"}));
-    ASSERT_TRUE(h.movimiento.running);
-    EXPECT_EQ(h.movimiento.interval, 1000);
+    ASSERT_TRUE(h.movementTimer.running);
+    EXPECT_EQ(h.movementTimer.interval, 1000);
 
     std::int64_t left = h.label.left;
     for (const std::string palabra : {"Hola ", "mundo. ", "Texto "}) {
         h.Ticks(1);
         left -= MedidaFalsa(13, palabra).width;
         EXPECT_EQ(h.label.left, left) << palabra;
-        EXPECT_EQ(h.medida.measured.back(), "Courier New:" + palabra);
+        EXPECT_EQ(h.measure.measured.back(), "Courier New:" + palabra);
     }
     EXPECT_EQ(h.form->PalabrasRecorridas(), 3);
-    h.progreso.Tick();
+    h.progressTimer.Tick();
     EXPECT_EQ(h.window.caption, "55% carta.txt - Texto en movimiento");  // position 19 of 34
 
     // Pause keeps the place; continue goes on from the same word.
     h.Key(vk::Space);
-    EXPECT_FALSE(h.movimiento.running);
-    h.progreso.Tick();
+    EXPECT_FALSE(h.movementTimer.running);
+    h.progressTimer.Tick();
     EXPECT_EQ(h.window.caption, "55% carta.txt - Texto en movimiento");
     h.Key(vk::Space);
     h.Ticks(1);
-    EXPECT_EQ(h.medida.measured.back(), "Courier New:largo ");
+    EXPECT_EQ(h.measure.measured.back(), "Courier New:largo ");
 
     // Stop, then start: the first word again.
     h.sounds.Clear();
@@ -80,7 +81,7 @@ TEST(MovingTextSteps, EachTickMovesTheLabelLeftByOneMeasuredWord) {
     h.Key(vk::Space);
     EXPECT_TRUE(h.label.visible);
     h.Ticks(1);
-    EXPECT_EQ(h.medida.measured.back(), "Courier New:Hola ");
+    EXPECT_EQ(h.measure.measured.back(), "Courier New:Hola ");
 }
 
 TEST(MovingTextSteps, TheStepAfterTheLastWordStartsTheTextAgain) {
@@ -94,7 +95,7 @@ TEST(MovingTextSteps, TheStepAfterTheLastWordStartsTheTextAgain) {
     EXPECT_EQ(h.sounds.Names(), (std::vector<std::string>{"Alto"}));
     EXPECT_EQ(h.form->PalabrasRecorridas(), 0);
     EXPECT_EQ(h.label.left, h.client.width);
-    EXPECT_TRUE(h.movimiento.running);
+    EXPECT_TRUE(h.movementTimer.running);
 }
 
 TEST(MovingTextSteps, ATextWithoutWordLettersNeverMovesAndNeverHangs) {
@@ -199,11 +200,11 @@ TEST(MovingTextHelp, InAndOut) {
     h.Key(vk::Space);
     h.Key(vk::F1);  // not a key of Memo1: the menu's F1 runs the handler
     h.form->MenuCommand(AyudaMovimiento);
-    EXPECT_FALSE(h.movimiento.running);
+    EXPECT_FALSE(h.movementTimer.running);
     EXPECT_TRUE(h.memo2.Visible());
     EXPECT_TRUE(h.memo2.Focused());
     EXPECT_FALSE(h.memo1.Visible());
-    EXPECT_EQ(h.memo2.LineCount(), 4);  // three lines and the empty last one
+    EXPECT_EQ(NumeroDeLineas(h.memo2.Text()), 4);  // three lines and the empty last one
     EXPECT_EQ(h.window.caption, "Ayuda - Texto en movimiento");
     EXPECT_EQ(h.prompts.beeps, (std::vector<unsigned>{0x42}));
     h.sounds.Clear();
@@ -255,11 +256,11 @@ TEST(MovingTextPresentation, WrapArounds) {
     EXPECT_EQ(h.sounds.Names(), (std::vector<std::string>{"Afirmativo"}));
     h.form->Pausa1Click();
     h.form->AumentarVelocidad1Click();
-    EXPECT_EQ(h.movimiento.interval, 898);
-    EXPECT_TRUE(h.movimiento.running);
+    EXPECT_EQ(h.movementTimer.interval, 898);
+    EXPECT_TRUE(h.movementTimer.running);
     h.form->Pausa1Click();
     h.form->DisminuirVelocidad1Click();
-    EXPECT_FALSE(h.movimiento.running);  // a change while paused does not start the text
+    EXPECT_FALSE(h.movementTimer.running);  // a change while paused does not start the text
     EXPECT_EQ(h.form->IntervaloMovimiento(), 1000);
 
     h.form->CambiarColorDeFondo1Click();
@@ -293,7 +294,7 @@ TEST(MovingTextPresentation, AFaceChangeKeepsTheWordCount) {
     EXPECT_EQ(h.label.fontSize, 13);
     EXPECT_EQ(h.form->PalabrasRecorridas(), 2);
     h.Ticks(1);
-    EXPECT_EQ(h.medida.measured.back(), "Arial:Texto ");
+    EXPECT_EQ(h.measure.measured.back(), "Arial:Texto ");
 }
 
 TEST(MovingTextPaste, ClipboardTextReplacesTheText) {
@@ -304,9 +305,9 @@ TEST(MovingTextPaste, ClipboardTextReplacesTheText) {
     EXPECT_TRUE(h.sounds.played.empty());
 
     h.Key(vk::Space);
-    h.portapapeles.text = "Pegado uno.\r\nPegado dos.";
+    h.clipboard.text = "Pegado uno.\r\nPegado dos.";
     h.form->Pegar1Click();
-    EXPECT_FALSE(h.movimiento.running);
+    EXPECT_FALSE(h.movementTimer.running);
     EXPECT_EQ(h.label.text, "Pegado uno.|Pegado dos.");
     EXPECT_EQ(h.form->InicioParrafos(), (std::vector<int>{1, 11, 23}));
     EXPECT_EQ(h.window.caption, "TF13 V1 (Portapapeles) - Texto en movimiento");
@@ -314,7 +315,7 @@ TEST(MovingTextPaste, ClipboardTextReplacesTheText) {
 
 TEST(MovingTextMenu, EveryItemHasItsKeysAndHandler) {
     int items = 0;
-    for (const MenuMovimientoEntry& e : MenuMovimientoTable()) {
+    for (const MenuRow<TForm2>& e : MenuMovimientoTable()) {
         if (e.parent == SinMenu || e.id == ModoLineaBraille1) continue;
         ++items;
         EXPECT_NE(e.handler, nullptr) << e.caption;
@@ -322,7 +323,7 @@ TEST(MovingTextMenu, EveryItemHasItsKeysAndHandler) {
     }
     EXPECT_EQ(items, 22);
     // The first of the two rows with Ctrl+Shift+R is "PÃ¡rrafo anterior".
-    for (const MenuMovimientoEntry& e : MenuMovimientoTable()) {
+    for (const MenuRow<TForm2>& e : MenuMovimientoTable()) {
         if (e.shortcut.key == 'R' && e.shortcut.ctrl && e.shortcut.shift) {
             EXPECT_EQ(e.id, ParrafoAnterior1);
             break;

@@ -67,9 +67,9 @@ TEST_F(UserGuideTest, ListsEveryMenuCommandOfBothWindowsWithItsKeys) {
     auto esMenu = [](auto filas, int id) {
         return std::any_of(filas.begin(), filas.end(), [&](const auto& f) { return f.parent == id; });
     };
-    for (const MenuEntry& fila : MainMenuTable())
+    for (const MenuRow<TForm1>& fila : MainMenuTable())
         if (!esMenu(MainMenuTable(), fila.id)) ExpectListed(fila.caption, fila.shortcut);
-    for (const MenuMovimientoEntry& fila : MenuMovimientoTable())
+    for (const MenuRow<TForm2>& fila : MenuMovimientoTable())
         if (!esMenu(MenuMovimientoTable(), fila.id)) ExpectListed(fila.caption, fila.shortcut);
 }
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Ctrl+Shift+X opens the moving-text window with the document; Space starts
 # it, each step moves the text left by the width of a word, the title shows
-# the progress, Escape stops it; a presentation saved under a name is in the
-# settings file and is recalled after the window was closed and opened again;
-# the braille line mode cuts a word longer than its line.
+# the progress, Escape stops it; the arrows, with Alt too, change the speed;
+# a presentation saved under a name is in the settings file and is recalled
+# after the window was closed and opened again; the braille line mode cuts a
+# word longer than its line.
 source "$(dirname "$0")/e2e_lib.sh"
 
 printf '[Celdana]\r\nCeldana=0\r\nSonido=1\r\n' >"$E2E_DIR/celdana.ini"
@@ -51,6 +52,12 @@ poll 5 played_at_least "Afirmativo async" 1 || fail "no Afirmativo after Escape"
 # end is not part of the name).
 xdotool key Right Right
 poll 5 caption2_is "TF13 V3 $TF_TITLE" || fail "the speed did not change"
+# Alt with Left and Right changes the speed too, and leaves the menu bar
+# closed: the shortcut below still reaches the window.
+xdotool key alt+Left
+poll 5 caption2_is "TF13 V2 $TF_TITLE" || fail "Alt+Left did not slow the text: '$(probe caption2)'"
+xdotool key alt+Right
+poll 5 caption2_is "TF13 V3 $TF_TITLE" || fail "Alt+Right did not speed the text up: '$(probe caption2)'"
 xdotool key ctrl+shift+g
 probe dialogtitled "Nombre para la configuraci" 10000 || fail "no name dialog"
 # The field is named by the question: a label before it in tab order.

@@ -127,20 +127,15 @@ struct MovingTextHarness {
     static constexpr const char* kIni = "C:\\Celdana\\Celdana.ini";
 
     explicit MovingTextHarness(std::string texto = "", std::string archivo = "C:\\Docs\\carta.txt") {
-        for (const MenuMovimientoEntry& entry : MenuMovimientoTable()) {
-            FakeMenuItem& item = menu.Item(entry.id);
-            item.caption = entry.caption;
-            item.enabled = entry.startsEnabled;
-            item.visible = entry.startsVisible;
-        }
+        menu.Load(MenuMovimientoTable());
         memoLinea.SetVisible(false);
         memoLinea.SetEnabled(false);
         memo2.SetVisible(false);
         memo2.SetEnabled(false);
-        form.emplace(
-            MovingTextPorts{window, client, label, memo1, memoLinea, memo2, menu, movimiento, progreso,
-                            sounds, prompts, medida, fuentes, portapapeles, dialogo, files},
-            DatosDelEditor{std::move(texto), std::move(archivo), "Courier New", 13, kIni});
+        form.emplace(MovingTextPorts{window, client, label, memo1, memoLinea, memo2, menu, movementTimer,
+                                     progressTimer, sounds, prompts, measure, fontList, clipboard,
+                                     choiceDialog, files},
+                     DatosDelEditor{std::move(texto), std::move(archivo), "Courier New", 13, kIni});
     }
     MovingTextHarness(const MovingTextHarness&) = delete;
     MovingTextHarness& operator=(const MovingTextHarness&) = delete;
@@ -151,7 +146,7 @@ struct MovingTextHarness {
     }
     void Key(std::uint16_t key, ShiftState shift = shift::None) { form->Memo1KeyDown(key, shift); }
     void Ticks(int count) {
-        for (int i = 0; i < count; ++i) movimiento.Tick();
+        for (int i = 0; i < count; ++i) movementTimer.Tick();
     }
     void Unfocus() {
         memo1.LoseFocus();
@@ -166,14 +161,14 @@ struct MovingTextHarness {
     FakeTextArea memoLinea;
     FakeTextArea memo2;
     FakeMenu menu;
-    FakeTimer movimiento;
-    FakeTimer progreso;
+    FakeTimer movementTimer;
+    FakeTimer progressTimer;
     FakeSoundPlayer sounds;
     FakePrompts prompts;
-    FakeTextMeasure medida;
-    FakeFontList fuentes;
-    FakeClipboard portapapeles;
-    FakeChoiceDialog dialogo;
+    FakeTextMeasure measure;
+    FakeFontList fontList;
+    FakeClipboard clipboard;
+    FakeChoiceDialog choiceDialog;
     FakeFileSystem files;
     std::optional<TForm2> form;
 };

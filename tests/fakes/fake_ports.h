@@ -8,9 +8,11 @@
 #include <optional>
 #include <ostream>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "app/menu_row.h"
 #include "app/ports/menu.h"
 #include "app/ports/prompts.h"
 #include "app/ports/sound_player.h"
@@ -60,6 +62,17 @@ public:
 class FakeMenu : public Menu {
 public:
     FakeMenuItem& Item(int id) override { return items[id]; }
+    // The items as a window's menu table makes them.
+    template <typename Form>
+    void Load(std::span<const MenuRow<Form>> rows) {
+        for (const MenuRow<Form>& row : rows) {
+            FakeMenuItem& item = items[row.id];
+            item.caption = row.caption;
+            item.checked = row.startsChecked;
+            item.enabled = row.startsEnabled;
+            item.visible = row.startsVisible;
+        }
+    }
     std::map<int, FakeMenuItem> items;
 };
 

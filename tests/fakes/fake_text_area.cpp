@@ -57,20 +57,6 @@ void FakeTextArea::OwnEdit(int start, int length, std::string_view replacement) 
     Edit(start, length, replacement);
 }
 
-int FakeTextArea::LineCount() const { return NumeroDeLineas(text_); }
-
-int FakeTextArea::LineLength(int index) const {
-    if (index < 0) throw std::out_of_range("line index");
-    std::size_t start = 0;
-    for (int i = 0; i < index; ++i) {
-        const std::size_t brk = text_.find("\r\n", start);
-        if (brk == std::string::npos) throw std::out_of_range("line index");
-        start = brk + 2;
-    }
-    const std::size_t end = std::min(text_.find("\r\n", start), text_.size());
-    return static_cast<int>(end - start);
-}
-
 void FakeTextArea::Undo() {
     if (!canUndo_) return;
     BeforeChange(0);

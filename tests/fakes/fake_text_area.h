@@ -27,9 +27,6 @@ public:
     int SelLength() const override { return selLength_; }
     void SetSelLength(int length) override;
 
-    int LineCount() const override;
-    int LineLength(int index) const override;  // throws std::out_of_range past the last line
-
     bool Modified() const override { return modified_; }
     void SetModified(bool modified) override { modified_ = modified; }
     bool ReadOnly() const override { return readOnly_; }

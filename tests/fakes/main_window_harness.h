@@ -17,12 +17,7 @@ namespace celdana {
 
 struct MainWindowHarness {
     MainWindowHarness() {
-        for (const MenuEntry& entry : MainMenuTable()) {
-            FakeMenuItem& item = menu.Item(entry.id);
-            item.caption = entry.caption;
-            item.checked = entry.startsChecked;
-            item.enabled = entry.startsEnabled;
-        }
+        menu.Load(MainMenuTable());
         // Memo2, the help, starts hidden, disabled and read-only.
         memo2.SetVisible(false);
         memo2.SetEnabled(false);

@@ -62,16 +62,6 @@ TEST(EditTextArea, ReplaceSelectionEditsOnlyTheRangeAndIsUndoable) {
     EXPECT_EQ(area.Text(), "hola gran mundos");
 }
 
-TEST(EditTextArea, LinesAreCountedAsTheControlListsThem) {
-    EditHost host;
-    EditTextArea area(host.Edit());
-    area.SetText("abc\r\n\r\nde");
-    EXPECT_EQ(area.LineCount(), 3);
-    EXPECT_EQ(area.LineLength(0), 3);
-    EXPECT_EQ(area.LineLength(1), 0);
-    EXPECT_EQ(area.LineLength(2), 2);
-}
-
 TEST(EditTextArea, HoldsMoreThanTheDefaultLimit) {
     EditHost host;
     EditTextArea area(host.Edit());
@@ -166,12 +156,17 @@ TEST(EditTextArea, AnOverlongRunWrapsInsideAndCanBeWalkedBack) {
     EditTextArea area(host.Edit());
     const std::string run(3000, 'x');
     area.SetText("hola " + run + " fin");
-    const int lines = area.LineCount();
+    // Display lines, as the control lists them.
+    const auto lineLength = [&](int i) {
+        const LRESULT start = SendMessageW(host.Edit(), EM_LINEINDEX, i, 0);
+        return static_cast<int>(SendMessageW(host.Edit(), EM_LINELENGTH, start, 0));
+    };
+    const int lines = static_cast<int>(SendMessageW(host.Edit(), EM_GETLINECOUNT, 0, 0));
     EXPECT_GT(lines, 20);
     for (int i = 1; i + 1 < lines; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_GT(area.LineLength(i), 0);
-        EXPECT_EQ(area.LineLength(i) % 16, 0);  // broken at the offered points
+        EXPECT_GT(lineLength(i), 0);
+        EXPECT_EQ(lineLength(i) % 16, 0);  // broken at the offered points
     }
     testing::FocusOn(host.Window(), host.Edit());
     area.SetSelStart(5 + 2000);

@@ -99,6 +99,26 @@ TEST(MovingTextForm, WindowMenuAndKeys) {
     EXPECT_EQ(f.Caption(), "Texto en movimiento");
 }
 
+// Alt with an arrow arrives as a system key: Down and Up change the face,
+// Right and Left the speed. Releasing Alt leaves the menu bar closed, so the
+// next Down is the window's key again.
+TEST(MovingTextForm, AltWithArrowsChangesFaceAndSpeed) {
+    OpenForm f;
+    if (SystemFontList().Fonts().size() < 2) GTEST_SKIP() << "one screen font: nothing to change to";
+    const int face = f.form.Form().IndiceFuente();
+    f.Keys({VK_MENU, VK_DOWN});
+    EXPECT_NE(f.form.Form().IndiceFuente(), face);
+    f.Keys({VK_MENU, VK_UP});
+    EXPECT_EQ(f.form.Form().IndiceFuente(), face);
+    f.Keys({VK_MENU, VK_RIGHT});
+    EXPECT_EQ(f.form.Form().IndiceVelocidad(), 2);
+    f.Keys({VK_MENU, VK_LEFT});
+    EXPECT_EQ(f.form.Form().IndiceVelocidad(), 1);
+    EXPECT_EQ(GetFocus(), f.form.Memo1().Handle());
+    f.Keys({VK_DOWN});
+    EXPECT_EQ(f.form.Label().FontSize(), 15);
+}
+
 TEST(MovingLabel, PaintsTheVisiblePartOfALineBeyondGdiCoordinates) {
     OpenForm f;
     MovingLabel& label = f.form.Label();

@@ -17,7 +17,20 @@ constexpr unsigned IconQuestion = 0x20;
 constexpr unsigned IconWarning = 0x30;
 constexpr unsigned IconInformation = 0x40;
 constexpr unsigned DefaultButton2 = 0x100;
+// The boxes the program shows, by what they are for.
+constexpr unsigned Information = Ok | IconInformation;
+constexpr unsigned Warning = Ok | IconWarning;
+constexpr unsigned Error = Ok | IconStop;
+// Questions, with the information icon as every box of the program.
+constexpr unsigned Question = YesNo | IconInformation;
+constexpr unsigned QuestionOrCancel = YesNoCancel | IconInformation;
 }  // namespace box
+
+// The system sounds the program beeps with, by the box type they belong to.
+namespace beep {
+constexpr unsigned Information = 0x40;  // type 64
+constexpr unsigned Notice = 0x42;       // type 66: the help shown or left
+}  // namespace beep
 
 class Prompts {
 public:

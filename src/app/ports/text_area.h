@@ -37,10 +37,6 @@ public:
     // may change.
     void SetBeforeChange(std::function<void(int from)> listener) { beforeChange_ = std::move(listener); }
 
-    // Lines as the control lists them (display lines when wrapping).
-    virtual int LineCount() const = 0;
-    virtual int LineLength(int index) const = 0;
-
     virtual bool Modified() const = 0;
     virtual void SetModified(bool modified) = 0;
     virtual bool ReadOnly() const = 0;
