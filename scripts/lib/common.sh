@@ -116,6 +116,17 @@ fresh_prefix() {
   touch "$prefix/$CELDANA_PREFIX_MARK"
 }
 
+# Wine links the user's Documents, Desktop and the like to the Unix home: a
+# program saving its documents there would write outside the prefix, and a
+# test would see what the machine's home happens to hold. Each becomes a
+# folder of the prefix's own, as on Windows.
+unlink_home_folders() {
+  local link
+  for link in "$WINEPREFIX"/drive_c/users/*/*; do
+    if [ -L "$link" ]; then rm -f "$link" && mkdir "$link"; fi
+  done
+}
+
 # A fresh prefix in $1 (default: the Windows build tree's own) with a virtual
 # desktop, no audio driver and no crash dialog, served by one persistent
 # wineserver (each Wine start then costs little). An inherited WINEPREFIX is
@@ -142,6 +153,7 @@ start_wine() {
   "$WINESERVER_BIN" -w >/dev/null 2>&1 || true
   "$WINESERVER_BIN" -p
   wine_run wineboot >/dev/null 2>&1
+  unlink_home_folders
   # The braille font where a first start of the program puts it, so that no
   # program started here stops at the first start's restart question (the
   # test of that first start removes it itself).

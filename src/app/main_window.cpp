@@ -22,6 +22,11 @@ bool EmpiezaPor(const std::string& texto, const std::string& prefijo) {
     return true;
 }
 
+// Celdana's own folder inside the user's application data (%APPDATA%\Celdana\).
+std::string CarpetaCeldanaDe(const std::string& datos) {
+    return IncludeTrailingPathDelimiter(datos) + "Celdana\\";
+}
+
 constexpr const char* kSeccion = "Celdana";
 constexpr int kTamanoFuentePorDefecto = 13;
 constexpr int kPulsosMaximo = 32766;  // Pulsos runs through 0..32765
@@ -40,6 +45,15 @@ TForm1::TForm1(const MainWindowPorts& ports) : p_(ports), Memo1(ports.memo1), Me
 
 TForm1::~TForm1() { Memo1.SetBeforeChange(nullptr); }
 
+// Whether the program runs from a folder where programs are installed for
+// every user (Program Files), which a normal user may not write to.
+bool TForm1::InstaladoParaTodos() const {
+    const std::string carpeta = ExtractFilePath(p_.system.ExePath());
+    for (const std::string& programas : p_.system.ProgramFilesFolders())
+        if (!programas.empty() && EmpiezaPor(carpeta, IncludeTrailingPathDelimiter(programas))) return true;
+    return false;
+}
+
 // Portable use keeps the settings beside the program, where its folder lets
 // the user write or already holds them; a program installed for every user
 // (Program Files) keeps each user's settings in that user's own folder, even
@@ -49,13 +63,32 @@ std::string TForm1::ElegirRutaConfiguracion() const {
     const std::string junto = ChangeFileExt(exe, ".ini");
     const std::string datos = p_.system.UserDataFolder();
     if (datos.empty()) return junto;
-    const std::string delUsuario = IncludeTrailingPathDelimiter(datos) + "Celdana\\" + ExtractFileName(junto);
-    const std::string carpeta = ExtractFilePath(exe);
-    for (const std::string& programas : p_.system.ProgramFilesFolders())
-        if (!programas.empty() && EmpiezaPor(carpeta, IncludeTrailingPathDelimiter(programas)))
-            return delUsuario;
-    if (p_.files.FileExists(junto) || p_.files.CanWriteIn(carpeta)) return junto;
+    const std::string delUsuario = CarpetaCeldanaDe(datos) + ExtractFileName(junto);
+    if (InstaladoParaTodos()) return delUsuario;
+    if (p_.files.FileExists(junto) || p_.files.CanWriteIn(ExtractFilePath(exe))) return junto;
     return delUsuario;
+}
+
+// Documents live beside the program, unless it runs from a drive that may be
+// read-only or shared (CD-ROM, network, RAM disk). A program installed for
+// every user keeps them in the user's Documents, where the first Save can
+// write (the user's application data when the system names no Documents).
+std::string TForm1::ElegirCarpetaDeTrabajo() const {
+    if (InstaladoParaTodos()) {
+        const std::string documentos = p_.system.DocumentsFolder();
+        if (!documentos.empty()) return IncludeTrailingPathDelimiter(documentos);
+        const std::string datos = p_.system.UserDataFolder();
+        if (!datos.empty()) return CarpetaCeldanaDe(datos);
+    }
+    const std::string exe = p_.system.ExePath();
+    const std::string raiz = exe.empty() ? std::string("C:\\") : exe.substr(0, 1) + ":\\";
+    switch (p_.system.DriveTypeOf(raiz)) {
+        case DriveType::Unknown:
+        case DriveType::NoRootDir:
+        case DriveType::Removable:
+        case DriveType::Fixed: return IncludeTrailingPathDelimiter(ExtractFilePath(exe));
+        default: return "c:\\temp\\";
+    }
 }
 
 void TForm1::CrearCarpetaDeConfiguracion() {
@@ -65,18 +98,7 @@ void TForm1::CrearCarpetaDeConfiguracion() {
 }
 
 void TForm1::FormCreate() {
-    // Documents live beside the program, unless it runs from a drive that may
-    // be read-only or shared (CD-ROM, network, RAM disk).
-    const std::string exe = p_.system.ExePath();
-    const std::string raiz = exe.empty() ? std::string("C:\\") : exe.substr(0, 1) + ":\\";
-    switch (p_.system.DriveTypeOf(raiz)) {
-        case DriveType::Unknown:
-        case DriveType::NoRootDir:
-        case DriveType::Removable:
-        case DriveType::Fixed: CarpetaDeTrabajo_ = IncludeTrailingPathDelimiter(ExtractFilePath(exe)); break;
-        default: CarpetaDeTrabajo_ = "c:\\temp\\"; break;
-    }
-
+    CarpetaDeTrabajo_ = ElegirCarpetaDeTrabajo();
     RutaConfiguracion_ = ElegirRutaConfiguracion();
     try {
         CrearCarpetaDeConfiguracion();  // the moving-text window may write there first

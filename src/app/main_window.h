@@ -180,8 +180,10 @@ public:
 
 private:
     // Start-up and closing.
-    void InstalarFuenteBraille();  // installs the braille font if missing; sets RutaFuente
-    void RevisarAviso();           // the reminder check run by every tick
+    void InstalarFuenteBraille();     // installs the braille font if missing; sets RutaFuente
+    void RevisarAviso();              // the reminder check run by every tick
+    bool InstaladoParaTodos() const;  // under Program Files
+    std::string ElegirCarpetaDeTrabajo() const;
     std::string ElegirRutaConfiguracion() const;
     void CrearCarpetaDeConfiguracion();  // the settings' folder, when it is missing
     void LeerConfiguracion();

@@ -342,16 +342,20 @@ std::string GuiaDeCeldana() {
         Linea(guia, linea);
 
     Parte(guia, 7, "D\xF3nde se guarda la configuraci\xF3n");
+    Linea(
+        guia,
+        "Celdana guarda sus opciones (teclado Braille, sonido, fuente y tama\xF1o) y las presentaciones "
+        "guardadas de la ventana de texto en movimiento en el archivo celdana.ini. Con Celdana instalado en "
+        "Archivos de programa (la instalaci\xF3n para todos los usuarios), ese archivo est\xE1 siempre en la "
+        "carpeta Celdana de los datos de programa de cada usuario (%APPDATA%\\Celdana). En cualquier otra "
+        "carpeta (la copia port\xE1til, la instalaci\xF3n para un solo usuario), est\xE1 junto al programa "
+        "cuando su carpeta admite escritura o ya lo contiene, y si no, en %APPDATA%\\Celdana. Se lee al "
+        "abrir Celdana y se escribe al cerrarlo.");
     Linea(guia,
-          "Celdana guarda sus opciones (teclado Braille, sonido, fuente y tama\xF1o) y las presentaciones "
-          "guardadas "
-          "de la ventana de texto en movimiento en el archivo celdana.ini. Ese archivo est\xE1 junto al "
-          "programa cuando su carpeta admite escritura o ya lo contiene (as\xED ocurre con la copia "
-          "port\xE1til); si no, en la carpeta Celdana de los datos de programa del usuario "
-          "(%APPDATA%\\Celdana). Se lee al abrir Celdana y se escribe al cerrarlo.");
-    Linea(guia,
-          "Sin un documento indicado, Celdana abre o crea texto.txt en su carpeta de trabajo, la carpeta "
-          "del programa (o c:\\temp cuando el programa est\xE1 en un CD o en una unidad de red).");
+          "Sin un documento indicado, Celdana abre o crea texto.txt en su carpeta de trabajo. Con Celdana "
+          "instalado en Archivos de programa, es la carpeta Documentos del usuario. En cualquier otra "
+          "carpeta, es la carpeta del programa, o c:\\temp cuando el programa est\xE1 en un CD o en una "
+          "unidad de red.");
 
     Parte(guia, 8, "Instalar y desinstalar");
     Linea(guia,

@@ -239,6 +239,15 @@ std::string WinSystemInfo::FullPath(const std::string& path) const { return Full
 
 std::string WinSystemInfo::UserDataFolder() const { return ShellFolder(CSIDL_APPDATA); }
 
+std::string WinSystemInfo::DocumentsFolder() const {
+    wchar_t* path = nullptr;
+    std::string folder;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &path)) && path)
+        folder = WideToUtf8(path);
+    CoTaskMemFree(path);  // owed even when the call fails
+    return folder;
+}
+
 std::vector<std::string> WinSystemInfo::ProgramFilesFolders() const {
     std::vector<std::string> folders;
     for (int csidl : {CSIDL_PROGRAM_FILES, CSIDL_PROGRAM_FILESX86}) {

@@ -115,6 +115,7 @@ public:
     DriveType DriveTypeOf(const std::string& root) const override;
     std::string FullPath(const std::string& path) const override;
     std::string UserDataFolder() const override;
+    std::string DocumentsFolder() const override;
     std::vector<std::string> ProgramFilesFolders() const override;
 };
 

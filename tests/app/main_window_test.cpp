@@ -85,6 +85,51 @@ TEST_F(MainWindowTest, WorkingFolderDependsOnTheDriveType) {
     }
 }
 
+// A normal user cannot write in Program Files: an installed program keeps
+// texto.txt in the user's Documents, so the first Ctrl+G can write it.
+TEST_F(MainWindowTest, AnInstalledProgramKeepsTheDefaultDocumentInTheUsersDocuments) {
+    struct Case {
+        const char* exe;
+        const char* documents;
+        const char* userData;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {"C:\\Program Files\\Celdana\\celdana.exe", "C:\\Users\\Ana\\Documents",
+         "C:\\Users\\Ana\\AppData\\Roaming", "C:\\Users\\Ana\\Documents\\"},
+        {"c:\\PROGRAM FILES (X86)\\Celdana\\celdana.exe", "C:\\Users\\Ana\\Documents\\",
+         "C:\\Users\\Ana\\AppData\\Roaming", "C:\\Users\\Ana\\Documents\\"},
+        // No Documents folder known: Celdana's folder in the user's data.
+        {"C:\\Program Files\\Celdana\\celdana.exe", "", "C:\\Users\\Ana\\AppData\\Roaming",
+         "C:\\Users\\Ana\\AppData\\Roaming\\Celdana\\"},
+        {"C:\\Program Files\\Celdana\\celdana.exe", "", "", "C:\\Program Files\\Celdana\\"},
+        // Portable copies keep texto.txt beside the program.
+        {"C:\\Program Files Portable\\celdana.exe", "C:\\Users\\Ana\\Documents",
+         "C:\\Users\\Ana\\AppData\\Roaming", "C:\\Program Files Portable\\"},
+        {"E:\\Celdana\\celdana.exe", "C:\\Users\\Ana\\Documents", "C:\\Users\\Ana\\AppData\\Roaming",
+         "E:\\Celdana\\"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.exe) + " documents=" + c.documents);
+        MainWindowHarness fresh;
+        fresh.system.exePath = c.exe;
+        fresh.system.documentsFolder = c.documents;
+        fresh.system.userDataFolder = c.userData;
+        const std::string texto = std::string(c.folder) + "texto.txt";
+        fresh.files.files[texto] = "Mi carta\r\n";
+        fresh.form.FormCreate();
+
+        EXPECT_EQ(fresh.form.CarpetaDeTrabajo(), c.folder);
+        EXPECT_EQ(fresh.memo1.Text(), "Mi carta\r\n");
+        EXPECT_EQ(fresh.window.caption, "texto.txt - Celdana");
+        fresh.memo1.SetText("Mi carta nueva\r\n");
+        fresh.memo1.SetModified(true);
+        fresh.form.MenuCommand(Save1);
+        EXPECT_EQ(fresh.files.files.at(texto), "Mi carta nueva\r\n");
+        EXPECT_TRUE(fresh.prompts.errors.empty());
+    }
+}
+
 TEST_F(MainWindowTest, CommandLineDocumentIsOpenedWhenItExists) {
     h.files.files["C:\\Docs\\carta.txt"] = "Hola\r\n";
     h.system.arguments = {"C:\\Docs\\carta.txt"};

@@ -43,17 +43,7 @@ start_celdana() {
 
 probe() { WINEDEBUG=-all "$WINE" "$CELDANA_PROBE" "$@"; }
 
-# Runs the command until it succeeds, for at most $1 seconds; fails after.
-# Every wait of these tests is a poll like this, never a fixed sleep that a
-# slow machine outruns.
-poll() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.2
-  done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/poll.sh"
 
 # Waits until the window is up with the caption and its document has the
 # keyboard focus, so that keys sent from outside reach it.

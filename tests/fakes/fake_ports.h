@@ -129,12 +129,14 @@ public:
     // A path without a drive or a "\\" start is taken as relative to `currentFolder`.
     std::string FullPath(const std::string& path) const override;
     std::string UserDataFolder() const override { return userDataFolder; }
+    std::string DocumentsFolder() const override { return documentsFolder; }
     std::vector<std::string> ProgramFilesFolders() const override { return programFiles; }
 
     std::string exePath = "C:\\Celdana\\Celdana.exe";
     std::vector<std::string> arguments;
     std::string currentFolder = "C:\\Users\\Ana\\Documents";
     std::string userDataFolder = "C:\\Users\\Ana\\AppData\\Roaming";
+    std::string documentsFolder = "C:\\Users\\Ana\\Documents";
     std::vector<std::string> programFiles{"C:\\Program Files", "C:\\Program Files (x86)"};
     std::map<std::string, DriveType> driveTypes;  // by root like "C:\"; others are fixed
 };

@@ -3,10 +3,11 @@
 # fresh Wine prefix of this test's own: a silent installation for all users
 # puts the program, its Start-menu shortcut, its installed-programs entry and
 # the braille font in place; the installed program starts without asking to
-# restart and keeps its settings in a folder the user can write; installing
-# again keeps them; the silent uninstaller removes what the setup put there
-# and nothing of the user's. Then the same for the current user alone, as a
-# user without administrator rights gets it.
+# restart and keeps its settings in a folder the user can write; its default
+# document texto.txt opens from the user's Documents and Ctrl+G writes it
+# there; installing again keeps both; the silent uninstaller removes what the
+# setup put there and nothing of the user's. Then the same for the current
+# user alone, as a user without administrator rights gets it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 : "${CELDANA_SETUP:?}" "${CELDANA_ZIP:?}" "${CELDANA_EXE:?}" "${CELDANA_PROBE:?}" "${CELDANA_FONT:?}" "${CELDANA_VERSION:?}"
@@ -15,6 +16,7 @@ sandbox=$(mktemp -d /tmp/celdana-setup-test.XXXXXX)
 # A build tree of this test's own, so that the suite's prefix is left alone.
 export CELDANA_BUILD=$sandbox/build
 source "$here/../../scripts/lib/common.sh"
+source "$here/../lib/poll.sh"
 APP_PID=""
 cleanup() {
   set +e
@@ -40,14 +42,6 @@ reg_value() {
     out=$(wine_run reg query "$1" /v "$2" 2>/dev/null) || true
   fi
   tr -d '\r' <<<"$out" | sed -n 's/^ *\([^ ].*[^ ]\|(Default)\) *REG_[A-Z_]* *//p' | head -n 1
-}
-poll() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.5
-  done
 }
 
 # ---- The portable zip: the program, the font and the guide in one folder ----
@@ -82,8 +76,9 @@ uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Celdana'
 fonts_key='Software\Microsoft\Windows NT\CurrentVersion\Fonts'
 
 # A document of the user's, outside the program's folder.
-mkdir -p "$user_dir/Documents"
-printf 'Carta de Ana\r\n' >"$user_dir/Documents/carta.txt"
+docs=$user_dir/Documents
+mkdir -p "$docs"
+printf 'Carta de Ana\r\n' >"$docs/carta.txt"
 
 # Starts the installed program $1 with the guide beside it, sees its window
 # with the guide and no question, and closes it.
@@ -96,10 +91,14 @@ run_installed() {
   [ "$(probe text | head -n 1)" = $'Gu\xeda de Celdana\r' ] || fail "the program does not show the guide"
   # The setup does not replace a running program: it stops with an error.
   if [ "${3:-}" = again ] && wine_run "$CELDANA_SETUP" /S; then fail "the setup ran over a running Celdana"; fi
+  close_program
+  [ -f "$folder/celdana.exe" ] || fail "no program in $folder"
+}
+
+close_program() {
   probe close
   poll 60 eval '! kill -0 $APP_PID 2>/dev/null' || fail "the program did not end"
   APP_PID=""
-  [ -f "$folder/celdana.exe" ] || fail "no program in $folder"
 }
 
 # The settings file the program wrote: beside it when its folder can be
@@ -144,15 +143,34 @@ done
 
 run_installed "$prog" "$win_prog" again
 settings=$(settings_of "$prog") || fail "no settings file after closing"
+
+# The user may not write in Program Files: started without a document, the
+# installed program opens texto.txt from the user's Documents, and Ctrl+G
+# writes it there.
+printf 'Mi texto' >"$docs/texto.txt"
+wine_run "$win_prog\\celdana.exe" >/dev/null 2>&1 &
+APP_PID=$!
+probe wait "texto.txt - Celdana" 60000 || fail "the installed program showed no texto.txt"
+poll 30 probe focused || fail "the document did not get the keyboard focus"
+[ "$(probe text)" = "Mi texto" ] || fail "not Documents\\texto.txt: $(probe text)"
+xdotool key ctrl+End
+xdotool keydown f keydown d keyup f keyup d  # braille dots 1-2: "b"
+text_is() { [ "$(probe text)" = "$1" ]; }
+poll 20 text_is "Mi textob" || fail "the chord did not arrive: $(probe text)"
+xdotool key ctrl+g
+saved_in_documents() { [ "$(cat "$docs/texto.txt")" = "Mi textob" ]; }
+poll 20 saved_in_documents || fail "Ctrl+G did not write Documents\\texto.txt: $(cat "$docs/texto.txt")"
+close_program
+[ ! -e "$prog/texto.txt" ] || fail "texto.txt beside the installed program"
+
 # A saved presentation, as the moving-text window writes one.
 printf '[Texto en movimiento.Lectura]\r\nTFuente=20\r\n' >>"$settings"
 saved=$(md5sum <"$settings")
-printf 'Mi texto\r\n' >"$prog/texto.txt"
 
 # Installing again over it keeps the settings and the user's document.
 wine_run "$CELDANA_SETUP" /S || fail "the second silent setup failed"
 [ "$(md5sum <"$settings")" = "$saved" ] || fail "installing again changed the settings"
-[ -f "$prog/texto.txt" ] || fail "installing again removed texto.txt"
+[ "$(cat "$docs/texto.txt")" = "Mi textob" ] || fail "installing again changed texto.txt"
 
 # The silent uninstaller (it finishes from a copy of itself).
 wine_run "$prog/desinstalar.exe" /S || fail "the silent uninstaller failed"
@@ -166,8 +184,8 @@ if wine_run reg query 'HKLM\Software\Classes\.brl\OpenWithProgids' /v Celdana.Te
   fail "\"Open with\" left for .brl"
 fi
 [ "$(reg_value 'HKLM\Software\Classes\.txt' '')" = txtfile ] || fail "the uninstaller changed the default program of .txt"
-[ "$(cat "$user_dir/Documents/carta.txt")" = $'Carta de Ana\r' ] || fail "the user's document changed"
-[ -f "$prog/texto.txt" ] || fail "the uninstaller removed the user's texto.txt"
+[ "$(cat "$docs/carta.txt")" = $'Carta de Ana\r' ] || fail "the user's document changed"
+[ "$(cat "$docs/texto.txt")" = "Mi textob" ] || fail "the uninstaller changed the user's texto.txt"
 [ "$(md5sum <"$settings")" = "$saved" ] || fail "the silent uninstaller removed the settings"
 
 # ---- For the current user alone, as without administrator rights ----

@@ -21,6 +21,8 @@ public:
     virtual std::string FullPath(const std::string& path) const = 0;
     // The user's own application-data folder (%APPDATA%); empty when unknown.
     virtual std::string UserDataFolder() const = 0;
+    // The user's own documents folder (Documents); empty when unknown.
+    virtual std::string DocumentsFolder() const = 0;
     // The folders where programs are installed for every user (Program Files).
     virtual std::vector<std::string> ProgramFilesFolders() const = 0;
 };
