@@ -8,6 +8,7 @@
 #include "app/moving_text_menu.h"
 #include "celdana_version.h"
 #include "core/braille/keyboard_cells.h"
+#include "core/cp1252_literal.h"
 
 namespace celdana {
 namespace {
@@ -288,6 +289,38 @@ std::string GuiaDeCeldana() {
     Linea(guia,
           "Las flechas, Inicio, Fin, Retroceso, Suprimir e Intro funcionan como siempre, cada una con su "
           "sonido. La opci\xF3n \"Sonido\" del men\xFA \"Edici\xF3n\" apaga y enciende los sonidos.");
+
+    Linea(guia, "");
+    Linea(guia, "Teclas a su medida:");
+    Linea(
+        guia,
+        "  \"Configurar teclado braille...\", en el menú \"Edición\", pide en orden la tecla de cada punto "
+        "y la de la tecla en blanco: una letra de la A a la Z, una cifra o la barra espaciadora. Cada tecla "
+        "aceptada suena \"Afirmativo\"; una tecla ya elegida o que el programa necesita (flechas, Intro, "
+        "Retroceso, Tabulador, Escape, teclas de función) suena \"Negativo\" y se pide otra. Escape deja "
+        "las teclas como estaban. \"Teclado braille por defecto\" vuelve a F D S J K L y la barra "
+        "espaciadora. Las teclas se guardan en la sección \"Teclado\" de la configuración (Punto1 a "
+        "Punto6 y Blanco)."_cp1252);
+    Linea(guia,
+          "  \"Probar teclado braille...\" pide pulsar a la vez las seis teclas de puntos y la tecla en "
+          "blanco, y dice cuáles llegaron. Muchos teclados no reciben más de tres o cuatro teclas a la vez: "
+          "si falta alguna, ese teclado no puede escribir todas las celdas con esas teclas, y \"Configurar "
+          "teclado braille\" permite elegir otras. Si lo desea, la prueba sigue con las letras de la a a la "
+          "z y nombra las que no llegaron completas."_cp1252);
+    Linea(guia,
+          "  \"Escritura con una mano\", en el menú \"Edición\": con la mano izquierda, las teclas de los "
+          "puntos 1, 2 y 3 escriben cada celda en dos pulsaciones: la primera da la columna izquierda "
+          "(puntos 1, 2 y 3) y la segunda la derecha (las mismas teclas dan los puntos 4, 5 y 6); la tecla "
+          "en blanco sola es una columna vacía. Con la mano derecha, lo mismo con las teclas de los puntos "
+          "4, 5 y 6. Un sonido marca la primera mitad; Retroceso la borra, y se borra sola si pasan unos "
+          "segundos. Las órdenes de la tecla en blanco con puntos se escriben con la tecla en blanco "
+          "pulsada en las dos mitades."_cp1252);
+    Linea(guia,
+          "  \"Anunciar el carácter escrito\", en el menú \"Edición\": en Windows 10 y posteriores, el "
+          "lector de pantalla dice la letra que escribe cada celda, no las teclas pulsadas."_cp1252);
+    Linea(guia,
+          "  El texto ocupa toda la ventana y la sigue al cambiar su tamaño o al maximizarla; Celdana "
+          "recuerda el tamaño de la ventana al cerrarse."_cp1252);
 
     Parte(guia, 3, "Los men\xFAs y sus teclas");
     Linea(guia, "Todas las \xF3rdenes de la ventana principal, men\xFA por men\xFA, con sus teclas:");
