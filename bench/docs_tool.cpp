@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
     if (op == "kind") {
         const Contenido c = Leer(ruta, celdana::kBytesParaTipo);
         const std::string_view cabecera = c.Vista();
-        std::printf("%s (%zu bytes read)\n", celdana::TipoDeArchivo(cabecera, ruta).c_str(), cabecera.size());
+        const std::string_view codigo = celdana::CodigoDeTipo(celdana::TipoDeArchivo(cabecera, ruta));
+        std::printf("%s (%zu bytes read)\n", codigo.empty() ? "text" : std::string(codigo).c_str(), cabecera.size());
     } else if (op == "braille") {
         Escribir(celdana::BrailleAANSI(std::string(Leer(ruta).Vista())));
     } else if (op == "doc") {

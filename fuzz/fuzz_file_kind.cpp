@@ -1,5 +1,5 @@
-// The kind of any head of a file, under any name: never a crash, always one
-// of the kind codes.
+// The kind of any head of a file, under any name: never a crash, always a
+// kind whose code reads back as the same kind.
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -12,13 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         "a.txt", "notas.ini", "x", "c:\\a.b\\c", "a.DOC", "\xC3\xA1rbol.\xC3\xA9j"};
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const std::string_view nombre = kNombres[size == 0 ? 0 : data[0] % kNombres.size()];
-    const std::string tipo = celdana::TipoDeArchivo(bytes, nombre);
-    static constexpr std::array<std::string_view, 9> kTipos = {
-        celdana::kTipoTexto,   celdana::kTipoRtf,     celdana::kTipoDoc,
-        celdana::kTipoBinario, celdana::kTipoBraille, celdana::kTipoDos,
-        celdana::kTipoUtf8,    celdana::kTipoUtf16,   celdana::kTipoUtf16Be};
-    bool conocido = false;
-    for (std::string_view t : kTipos) conocido = conocido || t == tipo;
-    if (!conocido) std::abort();
+    const celdana::TipoDetectado tipo = celdana::TipoDeArchivo(bytes, nombre);
+    if (celdana::TipoDeCodigo(celdana::CodigoDeTipo(tipo)) != tipo) std::abort();
     return 0;
 }

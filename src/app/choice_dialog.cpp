@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "app/app_error.h"
+#include "core/cp1252_literal.h"
 
 namespace celdana {
 
@@ -10,7 +11,7 @@ int DialogoDeSeleccion(ChoiceDialog& dialogo, const std::string& titulo, const s
                        std::string& valor) {
     const auto leida = LeerDescripcionDeDialogo(valor);
     if (const auto* error = std::get_if<DescripcionNoValida>(&leida))
-        throw AppError("No se puede mostrar el di\xE1logo \"" + titulo + "\": " + error->motivo + ".");
+        throw AppError("No se puede mostrar el diálogo \""_cp1252 + titulo + "\": " + error->motivo + ".");
     const DescripcionDeDialogo& descripcion = std::get<DescripcionDeDialogo>(leida);
     // Screen readers name a field by the text before it: with no prompt of
     // its own the field takes the question of the title.

@@ -9,6 +9,7 @@
 #include "core/braille/file_code.h"
 #include "core/byte_listing.h"
 #include "core/cp1252.h"
+#include "core/cp1252_literal.h"
 #include "core/doc_text.h"
 #include "core/dos_codepage.h"
 #include "core/file_kind.h"
@@ -94,7 +95,7 @@ void TForm1::Exit1Click() {
         RespuestaGuardar_ = Answer::No;
     } else {
         const Answer respuesta = p_.prompts.ShowMessageBox(
-            "\xBFGuardar cambios en " + Mostrar(OpenDialogFileName_) + "?", "Celdana", box::QuestionOrCancel);
+            "¿Guardar cambios en "_cp1252 + Mostrar(OpenDialogFileName_) + "?", "Celdana", box::QuestionOrCancel);
         RespuestaGuardar_ = respuesta == Answer::Yes || respuesta == Answer::No ? respuesta : Answer::Cancel;
         if (RespuestaGuardar_ == Answer::Cancel) return;
         if (RespuestaGuardar_ == Answer::Yes) {
@@ -187,12 +188,11 @@ void TForm1::FileOpenClick() {
         ArchivoAbierto_.clear();
         p_.prompts.ShowMessageBox(
             std::to_string(documento.sinForma) +
-                (documento.sinForma == 1 ? " car\xE1"
-                                           "cter de "
+                (documento.sinForma == 1 ? " carácter de "_cp1252
                                          : " caracteres de ") +
                 Mostrar(ruta) + " no se puede" + (documento.sinForma == 1 ? "" : "n") + " mostrar y aparece" +
                 (documento.sinForma == 1 ? "" : "n") +
-                " como \"?\". El texto se guardar\xE1 con otro nombre para no cambiar el archivo original.",
+                " como \"?\". El texto se guardará con otro nombre para no cambiar el archivo original."_cp1252,
             "Celdana", box::Information);
     }
 
@@ -210,30 +210,30 @@ void TForm1::FileOpenClick() {
 // the text area, so a text that holds one opens as a listing, which keeps
 // every byte.
 TForm1::Documento TForm1::CargarDocumento(const std::string& ruta) {
-    const std::string tipo = TipoDeArchivo(p_.files.ReadHead(ruta, kBytesParaTipo), ruta);
-    if (tipo == kTipoBinario) return CargarListado(ruta);
+    const TipoDetectado tipo = TipoDeArchivo(p_.files.ReadHead(ruta, kBytesParaTipo), ruta);
+    if (tipo == TipoDetectado::Binario) return CargarListado(ruta);
 
     ComprobarTamano(ruta, p_.files.FileSize(ruta), kMayorTexto);
     auto bytes = p_.files.ReadFile(ruta);
     if (!bytes) throw AppError("No se encuentra el archivo " + Mostrar(ruta) + ".");
 
     Documento documento;
-    if (tipo == kTipoDoc) {
+    if (tipo == TipoDetectado::Doc) {
         documento.texto = DocATxt(*bytes);
         return documento;
     }
     // The control reads only what begins with the mark; anything else with
     // the mark in its first line is read as the text it is.
-    if (tipo == kTipoRtf && bytes->rfind("{\\rtf", 0) == 0) {
+    if (tipo == TipoDetectado::Rtf && bytes->rfind("{\\rtf", 0) == 0) {
         documento.texto = p_.richText.PlainTextOfRtf(*bytes);
         return documento;
     }
-    if (tipo == kTipoUtf8 || tipo == kTipoUtf16 || tipo == kTipoUtf16Be) {
-        const TextoUnicode leido = tipo == kTipoUtf8 ? Utf8AWindows(*bytes) : Utf16AWindows(*bytes);
+    if (tipo == TipoDetectado::Utf8 || tipo == TipoDetectado::Utf16 || tipo == TipoDetectado::Utf16Be) {
+        const TextoUnicode leido = tipo == TipoDetectado::Utf8 ? Utf8AWindows(*bytes) : Utf16AWindows(*bytes);
         if (leido.texto.find('\0') != std::string::npos) return CargarListado(ruta);
         documento.texto = SaltosCRLF(leido.texto);
-        documento.tipo = tipo == kTipoUtf8    ? TipoDocumento::Utf8
-                         : tipo == kTipoUtf16 ? TipoDocumento::Utf16
+        documento.tipo = tipo == TipoDetectado::Utf8    ? TipoDocumento::Utf8
+                         : tipo == TipoDetectado::Utf16 ? TipoDocumento::Utf16
                                               : TipoDocumento::Utf16Be;
         documento.marca = leido.marca;
         documento.sinForma = leido.sinForma;
@@ -241,10 +241,10 @@ TForm1::Documento TForm1::CargarDocumento(const std::string& ruta) {
     }
     if (bytes->find('\0') != std::string::npos) return CargarListado(ruta);
     documento.texto = SaltosCRLF(*bytes);
-    if (tipo == kTipoDos) {
+    if (tipo == TipoDetectado::Dos) {
         TextoDesdeDos(documento.texto);
         documento.tipo = TipoDocumento::Dos;
-    } else if (tipo == kTipoBraille) {
+    } else if (tipo == TipoDetectado::Braille) {
         documento.texto = BrailleAANSI(documento.texto);
     }
     return documento;
@@ -253,9 +253,8 @@ TForm1::Documento TForm1::CargarDocumento(const std::string& ruta) {
 TForm1::Documento TForm1::CargarListado(const std::string& ruta) {
     ComprobarTamano(ruta, p_.files.FileSize(ruta), kMayorListado);
     const Answer letras = p_.prompts.ShowMessageBox(
-        "El archivo es binario: un espacio separar\xE1 los s\xEDmbolos o su n\xFAmero de c\xF3"
-        "digo. "
-        "\xBFVer como letras los caracteres comunes?",
+        "El archivo es binario: un espacio separará los símbolos o su número de código. "
+        "¿Ver como letras los caracteres comunes?"_cp1252,
         p_.window.Caption(), box::Question);
     std::optional<std::string> bytes;
     try {
@@ -275,8 +274,8 @@ TForm1::Documento TForm1::CargarListado(const std::string& ruta) {
 void TForm1::OpenDialog1SelChange(const std::string& path) noexcept {
     try {
         if (path.empty() || !p_.files.FileExists(path)) return;
-        const std::string tipo = TipoDeArchivo(p_.files.ReadHead(path, kBytesParaTipo), path);
-        SonarSiempre(tipo == kTipoBinario ? sound::Negativo : sound::Afirmativo);
+        const TipoDetectado tipo = TipoDeArchivo(p_.files.ReadHead(path, kBytesParaTipo), path);
+        SonarSiempre(tipo == TipoDetectado::Binario ? sound::Negativo : sound::Afirmativo);
     } catch (...) {
         // A locked or unreadable file will not open as text either.
         try {
@@ -303,8 +302,7 @@ bool TForm1::Guardar() {
     if (!ArchivoAbierto_.empty() && p_.files.FileExists(OpenDialogFileName_) &&
         !p_.files.SameFile(OpenDialogFileName_, ArchivoAbierto_)) {
         const Answer respuesta = p_.prompts.ShowMessageBox("Archivo " + Mostrar(OpenDialogFileName_) +
-                                                               " ya existe. \xBF"
-                                                               "Desea reemplazarlo?",
+                                                               " ya existe. ¿Desea reemplazarlo?"_cp1252,
                                                            "Celdana", box::Question | box::DefaultButton2);
         if (respuesta != Answer::Yes) return GuardarComo();
     }
@@ -329,8 +327,7 @@ bool TForm1::GuardarComo() {
         if (p_.files.FileExists(ruta)) {
             const Answer respuesta =
                 p_.prompts.ShowMessageBox("Archivo " + Mostrar(ruta) +
-                                              " ya existe. \xBF"
-                                              "Desea reemplazarlo?",
+                                              " ya existe. ¿Desea reemplazarlo?"_cp1252,
                                           "Celdana", box::Question | box::DefaultButton2);
             if (respuesta != Answer::Yes) continue;
         }

@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/sound_names.h"
 #include "app/menu_table.h"
+#include "core/cp1252_literal.h"
 #include "core/ini.h"
 
 namespace celdana {
@@ -66,7 +67,7 @@ void TForm1::LeerTeclado(const IniDocument& ini) {
     }
     for (std::size_t i = 0; i < teclas.teclas.size() && error.empty(); ++i)
         if (std::count(teclas.teclas.begin(), teclas.teclas.end(), teclas.teclas[i]) > 1)
-            error = "la tecla " + braille::NombreDeTecla(teclas.teclas[i]) + " est\xE1 dos veces";
+            error = "la tecla " + braille::NombreDeTecla(teclas.teclas[i]) + " está dos veces"_cp1252;
     TeclasDePuntos_ = error.empty() ? teclas : braille::TeclasDePuntos{};
 
     braille::Mano mano = braille::Mano::Ninguna;
@@ -82,7 +83,7 @@ void TForm1::LeerTeclado(const IniDocument& ini) {
     p_.menu.Item(AnunciarCaracter1).SetChecked(ini.ReadBool(kSeccionTeclado, "AnunciarCaracter", true));
 
     if (!error.empty())
-        Informar("La secci\xF3n \"Teclado\" del archivo de configuraci\xF3n tiene un valor no v\xE1lido (" +
+        Informar("La sección \"Teclado\" del archivo de configuración tiene un valor no válido ("_cp1252 +
                  error + "). Se usan las teclas braille por defecto: " + ListaDeTeclas(TeclasDePuntos_) +
                  "; escritura con dos manos.");
 }

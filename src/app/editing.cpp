@@ -5,6 +5,7 @@
 #include "app/app_error.h"
 #include "app/main_window.h"
 #include "app/sound_names.h"
+#include "core/cp1252_literal.h"
 #include "core/headings.h"
 #include "core/search.h"
 #include "core/space_filter.h"
@@ -131,7 +132,7 @@ void TForm1::Find(FindDialogKind dialogo) {
         p_.findDialogs.SetSearchText(FindDialogKind::Replace, texto);
         SonarSiempre(sound::Afirmativo);
     } else {
-        p_.prompts.ShowMessageBox("Finaliz\xF3 la b\xFAsqueda de \"" + texto + "\"", "Celdana",
+        p_.prompts.ShowMessageBox("Finalizó la búsqueda de \""_cp1252 + texto + "\"", "Celdana",
                                   box::Information);
     }
 }
@@ -148,7 +149,7 @@ void TForm1::Replace(bool todo) {
     const std::string nuevo = ConMarcasDeParrafo(nuevoOriginal);
     p_.findDialogs.SetSearchText(FindDialogKind::Replace, buscado);
     p_.findDialogs.SetReplacementText(nuevo);
-    if (buscado == nuevo) throw AppError("Error: textos en reemplazo y b\xFAsqueda son iguales");
+    if (buscado == nuevo) throw AppError("Error: textos en reemplazo y búsqueda son iguales"_cp1252);
 
     int reemplazos = 0;
     bool encontrado = false;
@@ -174,7 +175,7 @@ void TForm1::Replace(bool todo) {
             encontrado = FindInMemo(buscado, opciones);
         }
         if (!encontrado)
-            p_.prompts.ShowMessageBox("No se encontr\xF3 \"" + buscado + "\"", "Celdana", box::Information);
+            p_.prompts.ShowMessageBox("No se encontró \""_cp1252 + buscado + "\"", "Celdana", box::Information);
         else
             SonarSiempre(sound::Afirmativo);
     }

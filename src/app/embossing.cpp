@@ -5,6 +5,7 @@
 #include "app/app_error.h"
 #include "app/main_window.h"
 #include "core/braille/embosser_code.h"
+#include "core/cp1252_literal.h"
 #include "core/port_names.h"
 
 namespace celdana {
@@ -75,7 +76,7 @@ void TForm1::PortaThiel(const std::string& prefijo, const std::string& texto) {
     // Every port found was a serial one that could not be set up: that is
     // the reason to give.
     if (lineaFallida && !textoIntentado) throw AppError(*lineaFallida);
-    throw AppError("Error: el texto no pudo ser enviado a ning\xFAn puerto " + prefijo + ".");
+    throw AppError("Error: el texto no pudo ser enviado a ningún puerto "_cp1252 + prefijo + ".");
 }
 
 }  // namespace celdana

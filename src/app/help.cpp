@@ -31,19 +31,18 @@ constexpr std::array<std::string_view, 12> TextosAyuda{
     "Asunto: Prueba\r\n"
     "  Este es el cuerpo del mensaje...\r\n"
     "---",
-    "  Teclas braille: en el men\xFA Edici\xF3n, \"Configurar teclado braille...\" pide la tecla de cada "
-    "punto y la de la tecla blanca (una letra, un n\xFAmero o Espacio); Escape deja las teclas como estaban. "
-    "\"Teclado braille por defecto\" vuelve a F D S J K L y Espacio.",
+    "  Teclas braille: en el menú Edición, \"Configurar teclado braille...\" pide la tecla de cada "
+    "punto y la de la tecla blanca (una letra, un número o Espacio); Escape deja las teclas como estaban. "
+    "\"Teclado braille por defecto\" vuelve a F D S J K L y Espacio."_cp1252,
     "  \"Probar teclado braille...\" comprueba si el teclado recibe a la vez todas las teclas de un acorde "
     "y, "
     "si lo desea, los acordes de las letras de la a a la z.",
-    "  Escritura con una mano (men\xFA Edici\xF3n): con la mano izquierda, las teclas de los puntos 1, 2 y 3 "
-    "escriben cada celda en dos pulsaciones: primero la columna izquierda (puntos 1, 2 y 3) y despu\xE9s la "
-    "derecha (puntos 4, 5 y 6); la tecla blanca sola es una columna vac\xED"
-    "a. Con la mano derecha, lo mismo "
+    "  Escritura con una mano (menú Edición): con la mano izquierda, las teclas de los puntos 1, 2 y 3 "
+    "escriben cada celda en dos pulsaciones: primero la columna izquierda (puntos 1, 2 y 3) y después la "
+    "derecha (puntos 4, 5 y 6); la tecla blanca sola es una columna vacía. Con la mano derecha, lo mismo "
     "con las teclas de los puntos 4, 5 y 6. Un tono marca la primera mitad, y Retroceso la borra. Las "
-    "\xF3rdenes "
-    "de la tecla blanca con puntos se escriben con la tecla blanca pulsada en las dos mitades.",
+    "órdenes "
+    "de la tecla blanca con puntos se escriben con la tecla blanca pulsada en las dos mitades."_cp1252,
 };
 constexpr std::string_view TextoSalirAyuda = "Para salir de esta ayuda, pulse Escape.";
 
@@ -88,7 +87,7 @@ void TForm1::AcercaDeClick() {
     texto += ".";
     // The version the program carries, so that a user can tell which one
     // is installed.
-    texto += "\r\nVersi\xF3n " CELDANA_VERSION;
+    texto += "\r\nVersión "_cp1252 CELDANA_VERSION;
     p_.prompts.ShowMessageBox(texto, "Celdana", box::Information);
 }
 

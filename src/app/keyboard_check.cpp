@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/sound_names.h"
 #include "core/braille/keyboard_cells.h"
+#include "core/cp1252_literal.h"
 
 namespace celdana {
 namespace {
@@ -26,7 +27,7 @@ void TForm1::ProbarTecladoClick() {
         UnaMano_ == braille::Mano::Ninguna ? braille::kTeclasDeAcorde : braille::TeclasDeMano(UnaMano_);
     const std::string texto = "Pulse a la vez las teclas " +
                               braille::NombresDeTeclas(TeclasDePuntos_, esperadas) +
-                              " y su\xE9ltelas. Despu\xE9s se le dir\xE1 qu\xE9 teclas han llegado.";
+                              " y suéltelas. Después se le dirá qué teclas han llegado."_cp1252;
     if (p_.prompts.ShowMessageBox(texto, "Celdana", box::OkCancel | box::IconInformation) != Answer::Ok)
         return;
     Acorde_.clear();
@@ -59,10 +60,8 @@ bool TForm1::ProbarTodasLasTeclas(const std::string& acorde) {
             "teclado braille\" puede elegir otras.";
     }
     texto +=
-        "\r\n\r\n\xBF"
-        "Desea probar tambi\xE9n los acordes de las letras de la a a la z? Escr\xED"
-        "balas una tras "
-        "otra; no pasan al texto. Escape termina la prueba.";
+        "\r\n\r\n¿Desea probar también los acordes de las letras de la a a la z? Escríbalas una tras "
+        "otra; no pasan al texto. Escape termina la prueba."_cp1252;
     if (p_.prompts.ShowMessageBox(texto, "Celdana", box::YesNo | box::IconInformation) == Answer::Yes) {
         Prueba_ = Prueba::Letras;
         LetraProbada_ = 0;

@@ -28,7 +28,7 @@ void TForm1::Ejecutar1Click() {
 void TForm1::ArmarAviso(const std::string& comando) {
     if (comando.empty()) throw AppError("La línea actual está vacía."_cp1252);
     const auto hora = LeerHoraAviso(comando, p_.clock.TimeSeparator());
-    if (!hora) throw AppError("'" + comando + "' no es una hora v\xE1lida.");
+    if (!hora) throw AppError("'" + comando + "' no es una hora válida."_cp1252);
     const TimeOfDay ahora = p_.clock.Now();
     // Values no minute of the day can reach, and 0 (which means "none"),
     // are refused like a time already gone.
@@ -43,7 +43,7 @@ void TForm1::ArmarAviso(const std::string& comando) {
 
 void TForm1::DecirDiaDeLaSemana(const std::string& comando) {
     const auto fecha = LeerFecha(comando, p_.clock.DateSeparator(), p_.clock.ShortDateFormat());
-    if (!fecha) throw AppError("'" + comando + "' no es una fecha v\xE1lida.");
+    if (!fecha) throw AppError("'" + comando + "' no es una fecha válida."_cp1252);
     Informar(std::string(DiasDeLaSemana[static_cast<std::size_t>(DiaDeLaSemana(*fecha))]) + ", " + comando +
              ".");
 }

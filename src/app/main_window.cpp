@@ -7,6 +7,7 @@
 #include "app/menu_table.h"
 #include "app/sound_names.h"
 #include "core/cp1252.h"
+#include "core/cp1252_literal.h"
 #include "core/ini.h"
 #include "core/paths.h"
 
@@ -150,9 +151,9 @@ void TForm1::LeerConfiguracion() {
     try {
         texto = p_.files.ReadFile(RutaConfiguracion_).value_or(std::string());
     } catch (const AppError& error) {
-        p_.prompts.ShowMessageBox("No se puede leer la configuraci\xF3n de Celdana:\r\n" +
+        p_.prompts.ShowMessageBox("No se puede leer la configuración de Celdana:\r\n"_cp1252 +
                                       std::string(error.what()) +
-                                      "\r\nCeldana empieza con la configuraci\xF3n por defecto.",
+                                      "\r\nCeldana empieza con la configuración por defecto."_cp1252,
                                   "Celdana", box::Ok | box::IconWarning);
     }
     const IniDocument ini(texto);
@@ -185,7 +186,7 @@ bool TForm1::FormCloseQuery() {
         EscribirConfiguracion();
     } catch (const AppError& error) {
         p_.prompts.ShowMessageBox(
-            "No se pudo guardar la configuraci\xF3n de Celdana:\r\n" + std::string(error.what()), "Celdana",
+            "No se pudo guardar la configuración de Celdana:\r\n"_cp1252 + std::string(error.what()), "Celdana",
             box::Ok | box::IconWarning);
     }
     DescartarRecuperacion();

@@ -46,7 +46,7 @@ const std::array<MenuRow<TForm1>, 40> kMainMenu{{
     {.id = UnaManoNo, .parent = UnaMano1, .caption = "No", .handler = &TForm1::UnaManoNoClick, .startsChecked = true},
     {.id = UnaManoIzquierda, .parent = UnaMano1, .caption = "Mano izquierda", .handler = &TForm1::UnaManoIzquierdaClick},
     {.id = UnaManoDerecha, .parent = UnaMano1, .caption = "Mano derecha", .handler = &TForm1::UnaManoDerechaClick},
-    {.id = AnunciarCaracter1, .parent = Edit1, .caption = "Anunciar el car\xE1" "cter escrito", .autoCheck = true, .startsChecked = true},
+    {.id = AnunciarCaracter1, .parent = Edit1, .caption = "Anunciar el carácter escrito"_cp1252, .autoCheck = true, .startsChecked = true},
     {.id = Fuente1, .caption = "Fuente"},
     {.id = QueFuente1, .parent = Fuente1, .caption = "Fuente Braille", .shortcut = Ctrl('F'), .handler = &TForm1::CambiarFuenteClick, .startsEnabled = false},
     {.id = TamanoFuente1, .parent = Fuente1, .caption = "Aumentar tamaño de fuente"_cp1252, .shortcut = Ctrl('T'), .handler = &TForm1::AumentarTamanoFuenteClick},

@@ -6,6 +6,7 @@
 #include "app/app_error.h"
 #include "app/main_window.h"
 #include "core/cp1252.h"
+#include "core/cp1252_literal.h"
 #include "core/file_kind.h"
 #include "core/paths.h"
 #include "core/recovery_record.h"
@@ -16,28 +17,30 @@ namespace {
 // Each window ending with unsaved text takes a file of its own.
 constexpr int kRecuperacionesMaximo = 9;
 
-// How each way of saving is named in a recovery file: the file kinds' own
-// codes, so that a file written by any version reads back the same.
-struct CodigoDeTipo {
-    TipoDocumento tipo;
-    std::string_view codigo;
+// How each way of saving is named in a recovery file: by the code of the
+// file kind it writes, so that a file written by any version reads back the
+// same.
+struct TipoGuardado {
+    TipoDocumento documento;
+    TipoDetectado archivo;
 };
-constexpr CodigoDeTipo kCodigosDeTipo[] = {
-    {TipoDocumento::Texto, kTipoTexto},     {TipoDocumento::Dos, kTipoDos},
-    {TipoDocumento::Listado, kTipoBinario}, {TipoDocumento::Utf8, kTipoUtf8},
-    {TipoDocumento::Utf16, kTipoUtf16},     {TipoDocumento::Utf16Be, kTipoUtf16Be},
+constexpr TipoGuardado kTiposGuardados[] = {
+    {TipoDocumento::Texto, TipoDetectado::Texto},     {TipoDocumento::Dos, TipoDetectado::Dos},
+    {TipoDocumento::Listado, TipoDetectado::Binario}, {TipoDocumento::Utf8, TipoDetectado::Utf8},
+    {TipoDocumento::Utf16, TipoDetectado::Utf16},     {TipoDocumento::Utf16Be, TipoDetectado::Utf16Be},
 };
 
 std::string CodigoDe(TipoDocumento tipo) {
-    for (const CodigoDeTipo& c : kCodigosDeTipo)
-        if (c.tipo == tipo) return std::string(c.codigo);
-    return std::string(kTipoTexto);
+    for (const TipoGuardado& t : kTiposGuardados)
+        if (t.documento == tipo) return std::string(CodigoDeTipo(t.archivo));
+    return std::string(CodigoDeTipo(TipoDetectado::Texto));
 }
 
 // An unknown code is read as Windows text: the text itself is never lost.
 TipoDocumento TipoDe(std::string_view codigo) {
-    for (const CodigoDeTipo& c : kCodigosDeTipo)
-        if (c.codigo == codigo) return c.tipo;
+    const std::optional<TipoDetectado> archivo = TipoDeCodigo(codigo);
+    for (const TipoGuardado& t : kTiposGuardados)
+        if (archivo == t.archivo) return t.documento;
     return TipoDocumento::Texto;
 }
 
@@ -118,8 +121,8 @@ void TForm1::OfrecerRecuperacion() {
         }
         if (!documento) continue;
         const Answer respuesta = p_.prompts.ShowMessageBox(
-            "Al terminar la sesi\xF3n de Windows quedaron cambios sin guardar en " +
-                Utf8ACp1252(documento->ruta) + ". \xBFRecuperar ese texto? Si responde No, se descartar\xE1.",
+            "Al terminar la sesión de Windows quedaron cambios sin guardar en "_cp1252 +
+                Utf8ACp1252(documento->ruta) + ". ¿Recuperar ese texto? Si responde No, se descartará."_cp1252,
             "Celdana", box::YesNo | box::IconInformation);
         try {
             p_.files.RemoveFile(ruta);

@@ -88,13 +88,13 @@ std::string NombreDeCaracter(unsigned char c) {
     };
     static constexpr Nombre kNombres[] = {
         {' ', "espacio"},
-        {'!', "cierre de exclamaci\xF3n"},
+        {'!', "cierre de exclamación"_cp1252},
         {'"', "comillas"},
         {'%', "por ciento"},
         {'&', "y comercial"},
-        {'\'', "ap\xF3strofo"},
-        {'(', "abrir par\xE9ntesis"},
-        {')', "cerrar par\xE9ntesis"},
+        {'\'', "apóstrofo"_cp1252},
+        {'(', "abrir paréntesis"_cp1252},
+        {')', "cerrar paréntesis"_cp1252},
         {'/', "barra"},
         {',', "coma"},
         {'-', "guion"},
@@ -103,7 +103,7 @@ std::string NombreDeCaracter(unsigned char c) {
         {';', "punto y coma"},
         {'=', "igual"},
         {'>', "mayor que"},
-        {'?', "cierre de interrogaci\xF3n"},
+        {'?', "cierre de interrogación"_cp1252},
         {'@', "arroba"},
         {'\\', "barra inversa"},
         {'_', "subrayado"},
@@ -118,22 +118,19 @@ std::string NombreDeCaracter(unsigned char c) {
 
 std::string_view NombreDeOrden(OrdenDeAcorde orden) {
     switch (orden) {
-        case OrdenDeAcorde::LineaSiguiente: return "l\xEDnea siguiente";
-        case OrdenDeAcorde::LineaAnterior: return "l\xEDnea anterior";
+        case OrdenDeAcorde::LineaSiguiente: return "línea siguiente"_cp1252;
+        case OrdenDeAcorde::LineaAnterior: return "línea anterior"_cp1252;
         case OrdenDeAcorde::PalabraSiguiente: return "palabra siguiente";
         case OrdenDeAcorde::PalabraAnterior: return "palabra anterior";
         case OrdenDeAcorde::CaracterDerecha:
-            return "un car\xE1"
-                   "cter a la derecha";
+            return "un carácter a la derecha"_cp1252;
         case OrdenDeAcorde::CaracterIzquierda:
-            return "un car\xE1"
-                   "cter a la izquierda";
+            return "un carácter a la izquierda"_cp1252;
         case OrdenDeAcorde::BorrarAnterior:
-            return "borrar el car\xE1"
-                   "cter anterior al cursor";
+            return "borrar el carácter anterior al cursor"_cp1252;
         case OrdenDeAcorde::InicioTexto: return "principio del texto";
         case OrdenDeAcorde::FinTexto: return "final del texto";
-        case OrdenDeAcorde::NuevaLinea: return "nueva l\xEDnea";
+        case OrdenDeAcorde::NuevaLinea: return "nueva línea"_cp1252;
     }
     return "";
 }
@@ -162,7 +159,7 @@ void ListaDeComandos(std::string& guia, const std::vector<ComandoDeGuia>& comand
         const std::string principal = comando.ruta.substr(0, comando.ruta.find(" > "));
         if (principal != menu) {
             menu = principal;
-            Linea(guia, "Men\xFA " + menu + ":");
+            Linea(guia, "Menú "_cp1252 + menu + ":");
         }
         Linea(guia, LineaDeComando(comando));
     }
@@ -179,70 +176,64 @@ std::string LineaDeComando(const ComandoDeGuia& comando) {
     const std::size_t submenu = comando.ruta.find(" > ");
     if (submenu != std::string::npos) linea += comando.ruta.substr(submenu + 3) + " > ";
     linea += comando.orden + ": ";
-    if (comando.teclas.empty()) return linea + "sin teclas, desde el men\xFA.";
+    if (comando.teclas.empty()) return linea + "sin teclas, desde el menú."_cp1252;
     linea += comando.teclas + ".";
     if (!comando.atiende.empty())
         linea +=
-            " Estas teclas ejecutan antes \"" + comando.atiende + "\"; esta orden se elige desde el men\xFA.";
+            " Estas teclas ejecutan antes \"" + comando.atiende + "\"; esta orden se elige desde el menú."_cp1252;
     return linea;
 }
 
 std::string GuiaDeCeldana() {
     std::string guia;
     Linea(guia,
-          "Gu\xED"
-          "a de Celdana");
-    Linea(guia, std::string("Versi\xF3n ") + CELDANA_VERSION);
+          "Guía de Celdana"_cp1252);
+    Linea(guia, std::string("Versión "_cp1252) + CELDANA_VERSION);
     Linea(guia, "");
     Linea(guia,
-          "Esta gu\xED"
-          "a es un texto que Celdana puede abrir. Est\xE1 dividida en partes; cada parte empieza con "
-          "una l\xEDnea \"Parte\" y su n\xFAmero. En Celdana, Ctrl+F3 lleva a la parte siguiente y "
-          "Ctrl+May\xFAs+F3 "
-          "a la anterior.");
+          "Esta guía es un texto que Celdana puede abrir. Está dividida en partes; cada parte empieza con "
+          "una línea \"Parte\" y su número. En Celdana, Ctrl+F3 lleva a la parte siguiente y "
+          "Ctrl+Mayús+F3 "
+          "a la anterior."_cp1252);
 
-    Parte(guia, 1, "Qu\xE9 es Celdana");
+    Parte(guia, 1, "Qué es Celdana"_cp1252);
     Linea(
         guia,
-        "Celdana es un editor de texto para personas ciegas o con baja visi\xF3n. Se escribe con el teclado "
-        "normal del ordenador como en una m\xE1quina Perkins de seis puntos, o como en una m\xE1quina de "
-        "escribir. Cada acci\xF3n responde con un sonido de m\xE1quina Perkins o de m\xE1quina de escribir y "
+        "Celdana es un editor de texto para personas ciegas o con baja visión. Se escribe con el teclado "
+        "normal del ordenador como en una máquina Perkins de seis puntos, o como en una máquina de "
+        "escribir. Cada acción responde con un sonido de máquina Perkins o de máquina de escribir y "
         "con "
         "tonos breves, de modo que se puede trabajar sin mirar la pantalla. Todos sus controles son los "
-        "normales de Windows, que los lectores de pantalla leen.");
+        "normales de Windows, que los lectores de pantalla leen."_cp1252);
     Linea(guia,
           "Celdana abre y guarda texto de Windows y texto de MS-DOS; abre archivos Braille (los traduce a "
           "texto), documentos de procesadores de texto (de los que toma solo el texto) y cualquier otro "
-          "archivo como una lista de c\xF3"
-          "digos. Busca y reemplaza, salta entre t\xEDtulos, limpia espacios, "
-          "ejecuta la l\xEDnea actual (una hora programa un aviso, una fecha da su d\xED"
-          "a de la semana, una "
-          "operaci\xF3n se calcula, y lo dem\xE1s se abre como programa, documento o p\xE1gina de Internet), "
-          "imprime en Braille en la impresora Thiel Porta, env\xED"
-          "a el texto como mensaje de correo y lo "
-          "muestra en letra grande en una ventana de texto en movimiento.");
+          "archivo como una lista de códigos. Busca y reemplaza, salta entre títulos, limpia espacios, "
+          "ejecuta la línea actual (una hora programa un aviso, una fecha da su día de la semana, una "
+          "operación se calcula, y lo demás se abre como programa, documento o página de Internet), "
+          "imprime en Braille en la impresora Thiel Porta, envía el texto como mensaje de correo y lo "
+          "muestra en letra grande en una ventana de texto en movimiento."_cp1252);
     Linea(guia,
           "El texto se puede ver con la fuente normal o con la fuente Braille \"ZavarirOVA6\", que dibuja "
-          "cada car\xE1"
-          "cter como una celda Braille (Ctrl+F cambia de una a otra).");
+          "cada carácter como una celda Braille (Ctrl+F cambia de una a otra)."_cp1252);
 
     Parte(guia, 2, "El teclado Braille");
     Linea(guia,
-          "Con la opci\xF3n \"Celdana\" del men\xFA \"Edici\xF3n\" marcada, como est\xE1 al empezar, seis "
+          "Con la opción \"Celdana\" del menú \"Edición\" marcada, como está al empezar, seis "
           "teclas son las "
-          "seis teclas de puntos de una m\xE1quina Perkins y la barra espaciadora es la tecla en blanco (el "
-          "espacio). La mano izquierda descansa sobre F, D y S; la derecha, sobre J, K y L:");
+          "seis teclas de puntos de una máquina Perkins y la barra espaciadora es la tecla en blanco (el "
+          "espacio). La mano izquierda descansa sobre F, D y S; la derecha, sobre J, K y L:"_cp1252);
     for (std::size_t punto = 1; punto < braille::kTeclasDeAcorde.size(); ++punto)
         Linea(guia,
               std::string("  ") + braille::kTeclasDeAcorde[punto] + ": punto " + std::to_string(punto) + ".");
     Linea(guia, "  Barra espaciadora: tecla en blanco.");
     Linea(guia,
           "Las teclas de una celda se pulsan juntas, como un acorde, en cualquier orden; la celda cuenta "
-          "cuando se suelta la \xFAltima de ellas. Cada celda escrita suena como en la m\xE1quina, y al "
+          "cuando se suelta la última de ellas. Cada celda escrita suena como en la máquina, y al "
           "acercarse "
-          "al final de la l\xEDnea suena el timbre. Con la opci\xF3n \"Celdana\" desmarcada, el teclado "
+          "al final de la línea suena el timbre. Con la opción \"Celdana\" desmarcada, el teclado "
           "escribe "
-          "de forma normal, con sonidos de m\xE1quina de escribir.");
+          "de forma normal, con sonidos de máquina de escribir."_cp1252);
     Linea(guia, "");
     Linea(guia, "Las celdas y lo que escriben:");
     for (const auto& celda : kCeldasTeclado) {
@@ -255,32 +246,31 @@ std::string GuiaDeCeldana() {
     Linea(guia, "");
     Linea(guia, "Los signos, que no escriben nada y cambian la lectura de las celdas siguientes:");
     Linea(guia,
-          "  Signo de may\xFAscula: " + DescripcionAcorde(braille::kSignoMayuscula) +
-              ". La letra siguiente se escribe en may\xFAscula; dos signos seguidos ponen en may\xFAsculas "
-              "todas las letras hasta un tercer signo.");
-    Linea(guia, "  Signo de n\xFAmero: " + DescripcionAcorde(braille::kSignoNumero) +
+          "  Signo de mayúscula: "_cp1252 + DescripcionAcorde(braille::kSignoMayuscula) +
+              ". La letra siguiente se escribe en mayúscula; dos signos seguidos ponen en mayúsculas "
+              "todas las letras hasta un tercer signo."_cp1252);
+    Linea(guia, "  Signo de número: "_cp1252 + DescripcionAcorde(braille::kSignoNumero) +
                     ". Las celdas de la a a la j que le siguen escriben las cifras 1 a 9 y 0; el punto y la "
-                    "coma no cortan el n\xFAmero. Dos signos de n\xFAmero seguidos escriben \"#\".");
+                    "coma no cortan el número. Dos signos de número seguidos escriben \"#\"."_cp1252);
     Linea(guia,
-          "Tras el signo de n\xFAmero tambi\xE9n valen las cifras escritas en la parte baja de la celda:");
+          "Tras el signo de número también valen las cifras escritas en la parte baja de la celda:"_cp1252);
     for (std::size_t cifra = 0; cifra < braille::kDigitosInferiores.size(); ++cifra)
         Linea(guia, "  " + std::to_string(cifra) + ": " +
                         DescripcionAcorde(AcordeDe(braille::kDigitosInferiores[cifra])) + ".");
     Linea(guia,
-          "Una cifra de la parte baja seguida de una de la parte alta escribe una fracci\xF3n: signo de "
-          "n\xFAmero, "
-          "punto 2 y la celda de la b dan \"1/2\".");
+          "Una cifra de la parte baja seguida de una de la parte alta escribe una fracción: signo de "
+          "número, "
+          "punto 2 y la celda de la b dan \"1/2\"."_cp1252);
     Linea(guia, "");
     Linea(guia,
-          "Algunas celdas cambian seg\xFAn el car\xE1"
-          "cter anterior:");
-    Linea(guia, "  La exclamaci\xF3n al principio de una palabra escribe \"\xA1\", y tras una cifra, \"+\".");
-    Linea(guia, "  La interrogaci\xF3n al principio de una palabra escribe \"\xBF\".");
+          "Algunas celdas cambian según el carácter anterior:"_cp1252);
+    Linea(guia, "  La exclamación al principio de una palabra escribe \"¡\", y tras una cifra, \"+\"."_cp1252);
+    Linea(guia, "  La interrogación al principio de una palabra escribe \"¿\"."_cp1252);
     Linea(
         guia,
-        "  \"\xE1\" seguida de \"\xFA\" escribe \"[]\"; comillas seguidas de \"mayor que\" escriben \"<>\"; "
-        "dos \"cerrar llave\" escriben \"{}\".");
-    Linea(guia, "  Tras una cifra, las comillas escriben \"*\" y la \"\xE9\" escribe \"$\".");
+        "  \"á\" seguida de \"ú\" escribe \"[]\"; comillas seguidas de \"mayor que\" escriben \"<>\"; "
+        "dos \"cerrar llave\" escriben \"{}\"."_cp1252);
+    Linea(guia, "  Tras una cifra, las comillas escriben \"*\" y la \"é\" escribe \"$\"."_cp1252);
     Linea(guia, "");
     Linea(guia, "La tecla en blanco con puntos mueve el cursor y edita:");
     for (const auto& orden : braille::kOrdenesDeAcorde)
@@ -288,7 +278,7 @@ std::string GuiaDeCeldana() {
                         std::string(NombreDeOrden(orden.orden)) + ".");
     Linea(guia,
           "Las flechas, Inicio, Fin, Retroceso, Suprimir e Intro funcionan como siempre, cada una con su "
-          "sonido. La opci\xF3n \"Sonido\" del men\xFA \"Edici\xF3n\" apaga y enciende los sonidos.");
+          "sonido. La opción \"Sonido\" del menú \"Edición\" apaga y enciende los sonidos."_cp1252);
 
     Linea(guia, "");
     Linea(guia, "Teclas a su medida:");
@@ -322,8 +312,8 @@ std::string GuiaDeCeldana() {
           "  El texto ocupa toda la ventana y la sigue al cambiar su tamaño o al maximizarla; Celdana "
           "recuerda el tamaño de la ventana al cerrarse."_cp1252);
 
-    Parte(guia, 3, "Los men\xFAs y sus teclas");
-    Linea(guia, "Todas las \xF3rdenes de la ventana principal, men\xFA por men\xFA, con sus teclas:");
+    Parte(guia, 3, "Los menús y sus teclas"_cp1252);
+    Linea(guia, "Todas las órdenes de la ventana principal, menú por menú, con sus teclas:"_cp1252);
     ListaDeComandos(guia, ComandosVentanaPrincipal());
     Linea(guia,
           "La ayuda (F1) se muestra en lugar del documento y se cierra con Escape. Al cerrar Celdana con un "
@@ -332,93 +322,89 @@ std::string GuiaDeCeldana() {
     Parte(guia, 4, "La ventana de texto en movimiento");
     Linea(
         guia,
-        "Ctrl+May\xFAs+X abre una ventana que muestra el documento en una sola l\xEDnea de letra grande que "
-        "avanza de derecha a izquierda, palabra a palabra, para leer con poca visi\xF3n. Si el documento "
-        "est\xE1 vac\xEDo, muestra un texto de demostraci\xF3n.");
+        "Ctrl+Mayús+X abre una ventana que muestra el documento en una sola línea de letra grande que "
+        "avanza de derecha a izquierda, palabra a palabra, para leer con poca visión. Si el documento "
+        "está vacío, muestra un texto de demostración."_cp1252);
     Linea(
         guia,
-        "La barra espaciadora inicia, detiene un momento y contin\xFA"
-        "a el movimiento; Escape lo para. Las "
-        "flechas arriba y abajo cambian el tama\xF1o de la letra, y las flechas izquierda y derecha la "
+        "La barra espaciadora inicia, detiene un momento y continúa el movimiento; Escape lo para. Las "
+        "flechas arriba y abajo cambian el tamaño de la letra, y las flechas izquierda y derecha la "
         "velocidad. Con Ctrl, las flechas arriba y abajo suben y bajan el texto, y las flechas izquierda "
-        "y derecha van al p\xE1rrafo anterior y al siguiente. Con May\xFAsculas, las flechas arriba y abajo "
-        "cambian de fuente. F1 muestra la ayuda de la ventana; Alt+F4 la cierra.");
+        "y derecha van al párrafo anterior y al siguiente. Con Mayúsculas, las flechas arriba y abajo "
+        "cambian de fuente. F1 muestra la ayuda de la ventana; Alt+F4 la cierra."_cp1252);
     Linea(guia,
-          "El modo L\xEDnea Braille muestra el texto en l\xEDneas de 20, 40 u 80 caracteres, una tras otra, "
+          "El modo Línea Braille muestra el texto en líneas de 20, 40 u 80 caracteres, una tras otra, "
           "para "
-          "leerlo en una l\xEDnea Braille. El aspecto de la ventana (fuente, tama\xF1o, colores, velocidad, "
-          "posici\xF3n) se puede guardar con un nombre y recuperar despu\xE9s (men\xFA "
-          "\"Configuraci\xF3n\"); se guarda en la configuraci\xF3n de "
-          "Celdana.");
-    Linea(guia, "Las \xF3rdenes de esta ventana:");
+          "leerlo en una línea Braille. El aspecto de la ventana (fuente, tamaño, colores, velocidad, "
+          "posición) se puede guardar con un nombre y recuperar después (menú "
+          "\"Configuración\"); se guarda en la configuración de "
+          "Celdana."_cp1252);
+    Linea(guia, "Las órdenes de esta ventana:"_cp1252);
     ListaDeComandos(guia, ComandosTextoEnMovimiento());
 
     Parte(guia, 5, "Imprimir en Braille");
     Linea(guia,
           "Celdana imprime el documento en la impresora Braille Thiel Porta conectada a un puerto serie "
           "(COM, Ctrl+1) o paralelo (LPT, Ctrl+2). No hace falta elegir el puerto: Celdana prueba del "
-          "n\xFAmero 10 al 1 y env\xED"
-          "a el trabajo al primero que responde. La primera vez que se imprime tras "
+          "número 10 al 1 y envía el trabajo al primero que responde. La primera vez que se imprime tras "
           "abrir Celdana, configura la impresora (y el puerto, si es serie, con el archivo CfgPrts.bat de "
           "su carpeta de trabajo). El texto se transcribe al Braille de la impresora, que se encarga de "
-          "las l\xEDneas y las p\xE1ginas.");
+          "las líneas y las páginas."_cp1252);
 
     Parte(guia, 6, "Enviar el texto como mensaje de correo");
     Linea(guia,
           "Ctrl+M entrega el documento al programa de correo predeterminado como un mensaje nuevo, listo "
-          "para enviar; Celdana no env\xED"
-          "a nada por s\xED mismo. Las l\xEDneas que empiezan por \"Para:\", "
+          "para enviar; Celdana no envía nada por sí mismo. Las líneas que empiezan por \"Para:\", "
           "\"CC:\" y \"Asunto:\" dan el destinatario, la copia y el asunto; el resto es el cuerpo del "
-          "mensaje. Por ejemplo:");
+          "mensaje. Por ejemplo:"_cp1252);
     for (std::string_view linea : {"---", "Para: ana.garcia@ejemplo.es", "CC: luis.perez@ejemplo.es",
                                    "Asunto: Prueba", "Este es el cuerpo del mensaje...", "---"})
         Linea(guia, linea);
 
-    Parte(guia, 7, "D\xF3nde se guarda la configuraci\xF3n");
+    Parte(guia, 7, "Dónde se guarda la configuración"_cp1252);
     Linea(
         guia,
-        "Celdana guarda sus opciones (teclado Braille, sonido, fuente y tama\xF1o) y las presentaciones "
+        "Celdana guarda sus opciones (teclado Braille, sonido, fuente y tamaño) y las presentaciones "
         "guardadas de la ventana de texto en movimiento en el archivo celdana.ini. Con Celdana instalado en "
-        "Archivos de programa (la instalaci\xF3n para todos los usuarios), ese archivo est\xE1 siempre en la "
+        "Archivos de programa (la instalación para todos los usuarios), ese archivo está siempre en la "
         "carpeta Celdana de los datos de programa de cada usuario (%APPDATA%\\Celdana). En cualquier otra "
-        "carpeta (la copia port\xE1til, la instalaci\xF3n para un solo usuario), est\xE1 junto al programa "
+        "carpeta (la copia portátil, la instalación para un solo usuario), está junto al programa "
         "cuando su carpeta admite escritura o ya lo contiene, y si no, en %APPDATA%\\Celdana. Se lee al "
-        "abrir Celdana y se escribe al cerrarlo.");
+        "abrir Celdana y se escribe al cerrarlo."_cp1252);
     Linea(guia,
           "Sin un documento indicado, Celdana abre o crea texto.txt en su carpeta de trabajo. Con Celdana "
           "instalado en Archivos de programa, es la carpeta Documentos del usuario. En cualquier otra "
-          "carpeta, es la carpeta del programa, o c:\\temp cuando el programa est\xE1 en un CD o en una "
-          "unidad de red.");
+          "carpeta, es la carpeta del programa, o c:\\temp cuando el programa está en un CD o en una "
+          "unidad de red."_cp1252);
 
     Parte(guia, 8, "Instalar y desinstalar");
     Linea(guia,
-          "El programa de instalaci\xF3n celdana-setup-" CELDANA_VERSION
+          "El programa de instalación celdana-setup-"_cp1252 CELDANA_VERSION
           ".exe instala Celdana para todos los usuarios cuando se ejecuta con permisos de administrador "
           "(en Archivos de programa, con la fuente Braille para todos) y, si no, solo para el usuario "
           "actual, sin pedir permisos (en su carpeta de programas, con la fuente para ese usuario). La "
-          "fuente queda instalada antes del primer inicio, as\xED que Celdana no pide reiniciar el equipo.");
+          "fuente queda instalada antes del primer inicio, así que Celdana no pide reiniciar el equipo."_cp1252);
     Linea(guia,
-          "La instalaci\xF3n crea el acceso \"Celdana\" en el men\xFA Inicio, que tambi\xE9n se abre con "
-          "Ctrl+Alt+C, y, si se elige, un acceso en el escritorio. A\xF1"
-          "ade Celdana a \"Abrir con\" para los "
-          "archivos .txt, .brl, .bra y .brf sin cambiar el programa predeterminado de ning\xFAn tipo de "
-          "archivo. Instalar una versi\xF3n nueva encima de otra conserva la configuraci\xF3n y las "
+          "La instalación crea el acceso \"Celdana\" en el menú Inicio, que también se abre con "
+          "Ctrl+Alt+C, y, si se elige, un acceso en el escritorio. Añade Celdana a \"Abrir con\" para los "
+          "archivos .txt, .brl, .bra y .brf sin cambiar el programa predeterminado de ningún tipo de "
+          "archivo. Instalar una versión nueva encima de otra conserva la configuración y las "
           "presentaciones "
-          "guardadas. Para instalar sin preguntas en muchos equipos: celdana-setup-" CELDANA_VERSION
-          ".exe /S (con /CurrentUser o /AllUsers para elegir para qui\xE9n).");
+          "guardadas. Para instalar sin preguntas en muchos equipos: celdana-setup-"_cp1252 CELDANA_VERSION
+          ".exe /S (con /CurrentUser o /AllUsers para elegir para quién)."_cp1252);
     Linea(guia,
-          "La copia port\xE1til, celdana-" CELDANA_VERSION
+          "La copia portátil, celdana-"_cp1252 CELDANA_VERSION
           "-portable.zip, se descomprime en cualquier carpeta, por ejemplo en una memoria USB, y se usa "
-          "abriendo celdana.exe; guarda su configuraci\xF3n junto al programa. La primera vez que se abre en "
-          "un equipo instala la fuente Braille y ofrece reiniciar.");
+          "abriendo celdana.exe; guarda su configuración junto al programa. La primera vez que se abre en "
+          "un equipo instala la fuente Braille y ofrece reiniciar."_cp1252);
     Linea(guia,
-          "Para desinstalar Celdana, el\xEDjalo en la lista de programas instalados de Windows "
-          "(Configuraci\xF3n, Aplicaciones; o Panel de control, Programas y caracter\xEDsticas), o abra "
+          "Para desinstalar Celdana, elíjalo en la lista de programas instalados de Windows "
+          "(Configuración, Aplicaciones; o Panel de control, Programas y características), o abra "
           "desinstalar.exe en la carpeta del programa. El desinstalador quita el programa, sus accesos, "
-          "sus registros y la fuente Braille si la instal\xF3 el programa de instalaci\xF3n y nada m\xE1s la "
-          "necesita. Sus documentos y su configuraci\xF3n se quedan, salvo que marque \"Configuraci\xF3n y "
-          "presentaciones guardadas\" en el desinstalador. Sin preguntas: desinstalar.exe /S, que tambi\xE9n "
-          "los conserva. La copia port\xE1til se quita borrando su carpeta.");
+          "sus registros y la fuente Braille si la instaló el programa de instalación y nada más la "
+          "necesita. Sus documentos y su configuración se quedan, salvo que marque \"Configuración y "
+          "presentaciones guardadas\" en el desinstalador. Sin preguntas: desinstalar.exe /S, que también "
+          "los conserva. La copia portátil se quita borrando su carpeta."_cp1252);
     return guia;
 }
 

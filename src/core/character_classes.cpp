@@ -2,12 +2,14 @@
 
 #include <string_view>
 
+#include "core/cp1252_literal.h"
+
 namespace celdana {
 namespace {
 
-constexpr std::string_view kVocalesMinusculas = "aeiou\xFC";
-constexpr std::string_view kAcentuadasMinusculas = "\xE1\xE9\xED\xF3\xFA";
-constexpr std::string_view kAcentuadasMayusculas = "\xC1\xC9\xCD\xD3\xDA";
+constexpr std::string_view kVocalesMinusculas = "aeiouü"_cp1252;
+constexpr std::string_view kAcentuadasMinusculas = "áéíóú"_cp1252;
+constexpr std::string_view kAcentuadasMayusculas = "ÁÉÍÓÚ"_cp1252;
 constexpr std::string_view kVocalesSimples = "aeiou";
 constexpr std::string_view kOperadores = "+-*/!%<=>";
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/cp1252_literal.h"
+
 namespace celdana {
 namespace {
 
@@ -43,11 +45,11 @@ std::variant<DescripcionDeDialogo, DescripcionNoValida> LeerDescripcionDeDialogo
 
     const std::size_t cierre = v.find(']');
     if (cierre == std::string::npos || cierre < 2)
-        return DescripcionNoValida{"la descripci\xF3n del di\xE1logo no tiene su corchete de cierre"};
+        return DescripcionNoValida{"la descripción del diálogo no tiene su corchete de cierre"_cp1252};
     const char forma = v[1];
     if (forma != '0' && forma != '1' && forma != '2')
         return DescripcionNoValida{
-            std::string("la descripci\xF3n del di\xE1logo tiene la forma desconocida \"") + forma + "\""};
+            std::string("la descripción del diálogo tiene la forma desconocida \""_cp1252) + forma + "\""};
     v.erase(0, 2);
 
     if (forma == '0') {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <string>
 
 #include "core/braille/file_code.h"
 #include "core/character_classes.h"
@@ -96,8 +97,8 @@ bool TieneLlaveAntesDeLetra(std::string_view linea) {
     return false;
 }
 
-// The kind by the tests of lines: "", "rtf", "doc", "bin", "bra" or "asc".
-std::string_view TipoPorLineas(std::string_view datos, std::string_view nombre) {
+// The kind by the tests of lines: Texto, Rtf, Doc, Binario, Braille or Dos.
+TipoDetectado TipoPorLineas(std::string_view datos, std::string_view nombre) {
     const bool extensionBinaria = EsExtensionBinaria(nombre);
     std::size_t leidos = 0;
     int lineasConLetras = 0;
@@ -121,32 +122,34 @@ std::string_view TipoPorLineas(std::string_view datos, std::string_view nombre) 
             if (c != '\n') linea += c;
         }
         if (primeraLinea) {
-            if (linea.find(kMarcaRtf) != std::string::npos) return kTipoRtf;
-            if (linea.starts_with(kMarcaDoc)) return kTipoDoc;
+            if (linea.find(kMarcaRtf) != std::string::npos) return TipoDetectado::Rtf;
+            if (linea.starts_with(kMarcaDoc)) return TipoDetectado::Doc;
         }
-        if (leidos > kLimiteTipo) return kTipoTexto;
+        if (leidos > kLimiteTipo) return TipoDetectado::Texto;
         if (linea.empty()) continue;
-        if (extensionBinaria || TieneCodigoNumerico(linea)) return kTipoBinario;
+        if (extensionBinaria || TieneCodigoNumerico(linea)) return TipoDetectado::Binario;
         for (char c : linea) {
-            if (EsControlBinario(static_cast<U>(c))) return kTipoBinario;
+            if (EsControlBinario(static_cast<U>(c))) return TipoDetectado::Binario;
         }
         bool conLetras = false;
         for (char c : linea) conLetras = conLetras || EsLetra(static_cast<U>(c));
         if (conLetras && ++lineasConLetras == 1) marcaDeLlave = TieneLlaveAntesDeLetra(linea);
         primeraLinea = false;
-        if (lineasConLetras == 1 && marcaDeLlave && LineaBrailleAANSI(linea) != linea) return kTipoBraille;
+        if (lineasConLetras == 1 && marcaDeLlave && LineaBrailleAANSI(linea) != linea)
+            return TipoDetectado::Braille;
         for (char c : linea) {
             const U u = static_cast<U>(c);
-            if (kEnListaDos[u] && u != kExclamacionDos && CaracterDos(kDosAWindows, c) != 0) return kTipoDos;
+            if (kEnListaDos[u] && u != kExclamacionDos && CaracterDos(kDosAWindows, c) != 0)
+                return TipoDetectado::Dos;
         }
     }
-    return kTipoTexto;
+    return TipoDetectado::Texto;
 }
 
 // UTF-16 text with its mark: no unpaired surrogate and no control character
 // but tab, LF, form feed and CR in the examined part.
-std::string_view TipoUtf16(std::string_view datos) {
-    if (!TieneMarcaUtf16(datos)) return {};
+std::optional<TipoDetectado> TipoUtf16(std::string_view datos) {
+    if (!TieneMarcaUtf16(datos)) return std::nullopt;
     const bool be = static_cast<U>(datos[0]) == 0xFE;
     const std::size_t fin = std::min(datos.size(), kLimiteTipo) & ~std::size_t{1};
     bool altaPendiente = false;
@@ -155,33 +158,54 @@ std::string_view TipoUtf16(std::string_view datos) {
                               : (static_cast<U>(datos[k + 1]) << 8 | static_cast<U>(datos[k]));
         const bool alta = u >= 0xD800 && u <= 0xDBFF;
         const bool baja = u >= 0xDC00 && u <= 0xDFFF;
-        if (baja != altaPendiente) return {};
+        if (baja != altaPendiente) return std::nullopt;
         altaPendiente = alta;
-        if (u < 0x20 && u != '\t' && u != '\n' && u != '\f' && u != '\r') return {};
+        if (u < 0x20 && u != '\t' && u != '\n' && u != '\f' && u != '\r') return std::nullopt;
     }
     // A surrogate pair cut by the limit is fine; an odd final byte of a
     // short file is not text.
-    if (datos.size() < kLimiteTipo && (datos.size() % 2 != 0 || altaPendiente)) return {};
-    return be ? kTipoUtf16Be : kTipoUtf16;
+    if (datos.size() < kLimiteTipo && (datos.size() % 2 != 0 || altaPendiente)) return std::nullopt;
+    return be ? TipoDetectado::Utf16Be : TipoDetectado::Utf16;
 }
+
+struct Codigo {
+    TipoDetectado tipo;
+    std::string_view codigo;
+};
+constexpr Codigo kCodigos[] = {
+    {TipoDetectado::Texto, ""},      {TipoDetectado::Rtf, "rtf"},       {TipoDetectado::Doc, "doc"},
+    {TipoDetectado::Binario, "bin"}, {TipoDetectado::Braille, "bra"},   {TipoDetectado::Dos, "asc"},
+    {TipoDetectado::Utf8, "utf8"},   {TipoDetectado::Utf16, "utf16"},   {TipoDetectado::Utf16Be, "utf16be"},
+};
 
 }  // namespace
 
-std::string TipoDeArchivo(std::string_view cabecera, std::string_view nombre) {
-    const std::string_view utf16 = TipoUtf16(cabecera);
-    if (!utf16.empty()) return std::string(utf16);
-    const std::string_view tipo = TipoPorLineas(cabecera, nombre);
-    if (tipo == kTipoTexto || tipo == kTipoDos) {
-        if (TieneMarcaUtf8(cabecera)) return std::string(kTipoUtf8);
+std::string_view CodigoDeTipo(TipoDetectado tipo) {
+    for (const Codigo& c : kCodigos)
+        if (c.tipo == tipo) return c.codigo;
+    return {};
+}
+
+std::optional<TipoDetectado> TipoDeCodigo(std::string_view codigo) {
+    for (const Codigo& c : kCodigos)
+        if (c.codigo == codigo) return c.tipo;
+    return std::nullopt;
+}
+
+TipoDetectado TipoDeArchivo(std::string_view cabecera, std::string_view nombre) {
+    if (const auto utf16 = TipoUtf16(cabecera)) return *utf16;
+    const TipoDetectado tipo = TipoPorLineas(cabecera, nombre);
+    if (tipo == TipoDetectado::Texto || tipo == TipoDetectado::Dos) {
+        if (TieneMarcaUtf8(cabecera)) return TipoDetectado::Utf8;
         // The part the test reads: up to 0x1A, at most kLimiteTipo bytes.
         std::string_view examinada = cabecera.substr(0, std::min(cabecera.size(), kLimiteTipo));
         examinada =
             examinada.substr(0, std::min(examinada.size(), examinada.find(static_cast<char>(kFinDeArchivo))));
         const bool cortada = examinada.size() == kLimiteTipo;
         const ValidezUtf8 v = ComprobarUtf8(examinada, cortada);
-        if (v.valido && v.multibyte) return std::string(kTipoUtf8);
+        if (v.valido && v.multibyte) return TipoDetectado::Utf8;
     }
-    return std::string(tipo);
+    return tipo;
 }
 
 }  // namespace celdana

@@ -4,21 +4,30 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
+#include <optional>
 #include <string_view>
 
 namespace celdana {
 
-// Kind codes.
-inline constexpr std::string_view kTipoTexto = "";           // Windows text, or no file
-inline constexpr std::string_view kTipoRtf = "rtf";          // RTF
-inline constexpr std::string_view kTipoDoc = "doc";          // compound-document container
-inline constexpr std::string_view kTipoBinario = "bin";      // shown as a byte listing
-inline constexpr std::string_view kTipoBraille = "bra";      // braille-ASCII file
-inline constexpr std::string_view kTipoDos = "asc";          // MS-DOS text (code page 850)
-inline constexpr std::string_view kTipoUtf8 = "utf8";        // UTF-8 text, with or without its mark
-inline constexpr std::string_view kTipoUtf16 = "utf16";      // UTF-16 little-endian text with its mark
-inline constexpr std::string_view kTipoUtf16Be = "utf16be";  // UTF-16 big-endian text with its mark
+// What a file holds, as told by its first bytes and its name.
+enum class TipoDetectado {
+    Texto,    // Windows text, or no file
+    Rtf,      // RTF
+    Doc,      // compound-document container
+    Binario,  // shown as a byte listing
+    Braille,  // braille-ASCII file
+    Dos,      // MS-DOS text (code page 850)
+    Utf8,     // UTF-8 text, with or without its mark
+    Utf16,    // UTF-16 little-endian text with its mark
+    Utf16Be,  // UTF-16 big-endian text with its mark
+};
+
+// The short code of each kind ("", "rtf", "doc", "bin", "bra", "asc", "utf8",
+// "utf16", "utf16be"). Files the program writes (the recovery file) name
+// kinds by these codes, so they never change.
+std::string_view CodigoDeTipo(TipoDetectado tipo);
+// The kind of a code; nothing for a code no kind has.
+std::optional<TipoDetectado> TipoDeCodigo(std::string_view codigo);
 
 // Bytes of the examined part: reading counts every byte and stops once more
 // than this many have been read.
@@ -32,7 +41,7 @@ inline constexpr std::size_t kLimiteTipo = 16384;
 // is judged on these bytes.
 inline constexpr std::size_t kBytesParaTipo = kLimiteTipo + 512;
 
-// The kind code of a file, given its first bytes (see kBytesParaTipo) and its
+// The kind of a file, given its first bytes (see kBytesParaTipo) and its
 // name or path (UTF-8 or Windows-1252; only the extension, from the last
 // point after the last folder separator, is looked at).
 //
@@ -40,20 +49,20 @@ inline constexpr std::size_t kBytesParaTipo = kLimiteTipo + 512;
 // characters (a CR ends a line, LFs are dropped): the RTF mark "{\rtf" or the
 // compound-document mark in the first non-empty line; a byte 0, 0x01-0x08,
 // 0x10-0x1F or 0xFF, or a "x#65x" code, in a line, or an extension such as
-// .ini .wav .htm .jpg, makes it "bin"; a braille line with the capital sign in
-// the first line with letters makes it "bra"; one of the MS-DOS bytes 0x81
-// 0x82 0xA0 0xA2-0xA5 makes it "asc"; more than 16384 bytes read, or the end,
-// makes it "".
+// .ini .wav .htm .jpg, makes it Binario; a braille line with the capital sign in
+// the first line with letters makes it Braille; one of the MS-DOS bytes 0x81
+// 0x82 0xA0 0xA2-0xA5 makes it Dos; more than 16384 bytes read, or the end,
+// makes it Texto.
 //
 // Unicode texts: a file starting with the UTF-16 mark (FF FE or FE FF) whose
 // examined part is UTF-16 text (no unpaired surrogates, no control
-// characters but tab, CR, LF and form feed) is "utf16" / "utf16be". A file
+// characters but tab, CR, LF and form feed) is Utf16 / Utf16Be. A file
 // that starts with the UTF-8 mark (EF BB BF), or whose examined part is valid
-// UTF-8 with at least one multi-byte sequence, is "utf8" where the tests
-// above would give "" or "asc". Use TieneMarcaUtf8 (unicode_text.h) to know
+// UTF-8 with at least one multi-byte sequence, is Utf8 where the tests
+// above would give Texto or Dos. Use TieneMarcaUtf8 (unicode_text.h) to know
 // whether the mark was there.
 //
 // Pure and quick: one pass over at most kBytesParaTipo bytes.
-std::string TipoDeArchivo(std::string_view cabecera, std::string_view nombre);
+TipoDetectado TipoDeArchivo(std::string_view cabecera, std::string_view nombre);
 
 }  // namespace celdana

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "core/cp1252_literal.h"
+
 namespace celdana {
 
 // A stretch of the document: 0-based offset of its first character and its
@@ -75,11 +77,10 @@ int DiaDeLaSemana(const Fecha& fecha);
 inline constexpr std::array<const char*, 7> DiasDeLaSemana = {"Domingo",
                                                               "Lunes",
                                                               "Martes",
-                                                              "Mi\xE9rcoles",
+                                                              "Miércoles"_cp1252,
                                                               "Jueves",
                                                               "Viernes",
-                                                              "S\xE1"
-                                                              "bado"};
+                                                              "Sábado"_cp1252};
 
 // The time of day as the number hhmm (14:05 is 1405).
 inline int HoraComoNumero(int horas, int minutos) { return horas * 100 + minutos; }

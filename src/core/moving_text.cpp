@@ -2,18 +2,19 @@
 
 #include <algorithm>
 
+#include "core/cp1252_literal.h"
 #include "core/words_and_numbers.h"
 
 namespace celdana {
 
 const std::string TextoDemostracion =
-    "  Texto demostraci\xF3n\r\n"
+    "  Texto demostración\r\n"
     "\r\n"
-    "  Esta es la primera frase. La segunda, completa el primer p\xE1rrafo.\r\n"
+    "  Esta es la primera frase. La segunda, completa el primer párrafo.\r\n"
     "\r\n"
-    "  Esta es la tercera frase. La cuarta, completa el segundo p\xE1rrafo.\r\n"
+    "  Esta es la tercera frase. La cuarta, completa el segundo párrafo.\r\n"
     "\r\n"
-    "  Esta es la quinta frase. La sexta, completa el tercer p\xE1rrafo.";
+    "  Esta es la quinta frase. La sexta, completa el tercer párrafo."_cp1252;
 
 namespace {
 

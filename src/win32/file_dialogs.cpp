@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/app_error.h"
+#include "core/cp1252_literal.h"
 #include "win32/encoding.h"
 
 namespace celdana::win32 {
@@ -71,7 +72,7 @@ std::optional<std::string> Run(OPENFILENAMEW& dialog, std::vector<wchar_t>& buff
         const DWORD error = CommDlgExtendedError();
         if (error == 0) return std::nullopt;  // cancelled
         if (error != FNERR_INVALIDFILENAME || attempt > 0)
-            throw AppError("No se puede mostrar el di\xE1logo de archivos (error " + std::to_string(error) +
+            throw AppError("No se puede mostrar el diálogo de archivos (error "_cp1252 + std::to_string(error) +
                            ").");
         buffer.assign(buffer.size(), L'\0');
     }

@@ -4,6 +4,7 @@
 
 #include "app/app_error.h"
 #include "core/cp1252.h"
+#include "core/cp1252_literal.h"
 #include "core/paths.h"
 #include "win32/check.h"
 #include "win32/encoding.h"
@@ -178,7 +179,7 @@ void WinFileSystem::WriteFile(const std::string& path, const std::string& data) 
         return;
     const DWORD moveError = GetLastError();
     throw AppError(SystemErrorMessage(moveError) + " (" + Utf8ACp1252(path) +
-                   "). El texto est\xE1 guardado en " + Utf8ACp1252(WideToUtf8(temporary)) + ".");
+                   "). El texto está guardado en "_cp1252 + Utf8ACp1252(WideToUtf8(temporary)) + ".");
 }
 
 bool WinFileSystem::WriteNewFile(const std::string& path, const std::string& data) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/app_error.h"
+#include "core/cp1252_literal.h"
 #include "win32/encoding.h"
 
 namespace celdana::win32 {
@@ -56,7 +57,7 @@ void WinFindDialogs::Show(FindDialogKind kind) {
     d.hwnd = kind == FindDialogKind::Find ? FindTextW(&d.fr) : ReplaceTextW(&d.fr);
     if (!d.hwnd) {
         const DWORD error = CommDlgExtendedError();
-        throw AppError("No se pudo abrir el di\xE1logo de b\xFAsqueda (error " + std::to_string(error) + ")");
+        throw AppError("No se pudo abrir el diálogo de búsqueda (error "_cp1252 + std::to_string(error) + ")");
     }
 }
 

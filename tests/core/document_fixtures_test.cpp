@@ -24,7 +24,7 @@ std::string Leer(const std::string& nombre) {
     return s.str();
 }
 
-std::string Tipo(const std::string& nombre) {
+TipoDetectado Tipo(const std::string& nombre) {
     const std::string bytes = Leer(nombre);
     return TipoDeArchivo(std::string_view(bytes).substr(0, kBytesParaTipo), nombre);
 }
@@ -32,15 +32,15 @@ std::string Tipo(const std::string& nombre) {
 TEST(DocumentFixtures, Kinds) {
     struct Caso {
         const char* nombre;
-        std::string_view tipo;
+        TipoDetectado tipo;
     };
     const std::vector<Caso> casos = {
-        {"carta.doc", kTipoDoc},          {"carta_cortada.doc", kTipoDoc},  {"carta.rtf", kTipoRtf},
-        {"rtf_roto.rtf", kTipoRtf},       {"cuento_braille.txt", kTipoBraille},
-        {"texto_windows.txt", kTipoTexto}, {"texto_dos.txt", kTipoDos},     {"texto_utf8.txt", kTipoUtf8},
-        {"texto_utf8_bom.txt", kTipoUtf8}, {"texto_utf16le.txt", kTipoUtf16}, {"texto_utf16be.txt", kTipoUtf16Be},
-        {"texto_utf8_sin_forma.txt", kTipoUtf8}, {"datos.bin", kTipoBinario}, {"notas.ini", kTipoBinario},
-        {"cero_tardio.txt", kTipoTexto},  {"ctrl_z.txt", kTipoTexto},      {"vacio.txt", kTipoTexto},
+        {"carta.doc", TipoDetectado::Doc},          {"carta_cortada.doc", TipoDetectado::Doc},  {"carta.rtf", TipoDetectado::Rtf},
+        {"rtf_roto.rtf", TipoDetectado::Rtf},       {"cuento_braille.txt", TipoDetectado::Braille},
+        {"texto_windows.txt", TipoDetectado::Texto}, {"texto_dos.txt", TipoDetectado::Dos},     {"texto_utf8.txt", TipoDetectado::Utf8},
+        {"texto_utf8_bom.txt", TipoDetectado::Utf8}, {"texto_utf16le.txt", TipoDetectado::Utf16}, {"texto_utf16be.txt", TipoDetectado::Utf16Be},
+        {"texto_utf8_sin_forma.txt", TipoDetectado::Utf8}, {"datos.bin", TipoDetectado::Binario}, {"notas.ini", TipoDetectado::Binario},
+        {"cero_tardio.txt", TipoDetectado::Texto},  {"ctrl_z.txt", TipoDetectado::Texto},      {"vacio.txt", TipoDetectado::Texto},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);

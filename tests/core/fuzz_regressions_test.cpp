@@ -41,8 +41,8 @@ TEST(FuzzRegressions, EveryKeptInputStillWorks) {
                 EXPECT_EQ(CodigoAnsiAArchivo(ArchivoACodigoAnsi(d, true)).bytes, d);
                 EXPECT_LE(CodigoAnsiAArchivo(d).bytes.size(), d.size());
             } else if (objetivo == "file_kind") {
-                const std::string tipo = TipoDeArchivo(d, "a.txt");
-                EXPECT_LE(tipo.size(), 7u);
+                const TipoDetectado tipo = TipoDeArchivo(d, "a.txt");
+                EXPECT_EQ(TipoDeCodigo(CodigoDeTipo(tipo)), tipo);
             } else if (objetivo == "utf8") {
                 EXPECT_LE(Utf8AWindows(d).texto.size(), d.size());
             }

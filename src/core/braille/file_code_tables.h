@@ -9,6 +9,7 @@
 
 #include "core/ansi_case.h"
 #include "core/character_classes.h"
+#include "core/cp1252_literal.h"
 
 namespace celdana::braille::codigo {
 
@@ -164,7 +165,7 @@ static_assert(kSangriaDeMas.size() == kSangria.size() + 1 && kSangriaDeMas.start
 inline constexpr std::string_view kFin = "Fin ";
 inline constexpr std::string_view kDelVolumen = "del volumen";
 inline constexpr std::string_view kDeLaObra = "de la obra";
-inline constexpr std::string_view kIndice = "\xCDndice";  // Índice
+inline constexpr std::string_view kIndice = "Índice"_cp1252;
 inline constexpr auto kMarcasDeBibliografia =
     std::to_array<std::string_view>({"{bibliogr[fic", " #gh-#hd, #,"});
 
