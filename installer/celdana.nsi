@@ -228,6 +228,25 @@ Function un.onInit
   StrCpy $INSTDIR $R9
 FunctionEnd
 
+; The uninstaller runs from a copy of itself, and the original may not have
+; exited yet when the copy deletes it (a slow or busy machine): the deletion
+; is tried again for ten seconds, and left to the next restart after that.
+!macro DeleteWhenFree FILE
+  StrCpy $2 0
+  ${Do}
+    Delete "${FILE}"
+    ${IfNot} ${FileExists} "${FILE}"
+      ${Break}
+    ${EndIf}
+    IntOp $2 $2 + 1
+    ${If} $2 >= 50
+      Delete /REBOOTOK "${FILE}"
+      ${Break}
+    ${EndIf}
+    Sleep 200
+  ${Loop}
+!macroend
+
 Section "un.Celdana (programa, accesos, registros y fuente Braille)" UnSecProgram
   SectionIn RO
   !insertmacro WaitForCeldanaClosed
@@ -235,7 +254,7 @@ Section "un.Celdana (programa, accesos, registros y fuente Braille)" UnSecProgra
   Delete "$INSTDIR\${GUIDE_NAME}"
   ; Written by the program for the embosser's serial port; not a document.
   Delete "$INSTDIR\CfgPrts.bat"
-  Delete "$INSTDIR\${UNINSTALLER}"
+  !insertmacro DeleteWhenFree "$INSTDIR\${UNINSTALLER}"
 
   Delete "$SMPROGRAMS\${APP_NAME}.lnk"
   Delete "$SMPROGRAMS\Guía de Celdana.lnk"

@@ -174,9 +174,9 @@ wine_run "$CELDANA_SETUP" /S || fail "the second silent setup failed"
 
 # The silent uninstaller (it finishes from a copy of itself).
 wine_run "$prog/desinstalar.exe" /S || fail "the silent uninstaller failed"
-uninstalled() { [ ! -e "$prog/celdana.exe" ] && ! wine_run reg query "$key" >/dev/null 2>&1; }
-poll 60 uninstalled || fail "the program or its entry is still there after uninstalling"
-[ ! -e "$prog/desinstalar.exe" ] && [ ! -e "$prog/Guia de Celdana.txt" ] || fail "program files left"
+program_files_gone() { [ ! -e "$prog/celdana.exe" ] && [ ! -e "$prog/desinstalar.exe" ] && [ ! -e "$prog/Guia de Celdana.txt" ]; }
+uninstalled() { program_files_gone && ! wine_run reg query "$key" >/dev/null 2>&1; }
+poll 60 uninstalled || fail "still there after uninstalling: $(ls "$prog" 2>/dev/null | tr '\n' ' ')$(wine_run reg query "$key" >/dev/null 2>&1 && echo '(uninstall entry)')"
 [ ! -e "$C/ProgramData/Microsoft/Windows/Start Menu/Programs/Celdana.lnk" ] || fail "Start-menu shortcut left"
 [ ! -e "$C/windows/Fonts/ZavarirOVA6.ttf" ] || fail "the font the setup installed is still there"
 [ -z "$(reg_value "HKLM\\$fonts_key" ZavarirOVA6)" ] || fail "the font is still registered"
