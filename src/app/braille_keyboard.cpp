@@ -74,11 +74,9 @@ void TForm1::Celdana1Click() {
     if (activado) {
         SonarSiempre(sound::Alto);
         CuentaMayusculas_ = 0;
-        Acorde_.clear();
-        TeclasPulsadas_.clear();
+        OlvidarAcorde();
         Caracter_.reset();
         SignoPendiente_ = Signo::Ninguno;
-        PrimeraMitad_.reset();
     } else {
         SonarSiempre(sound::Bajo);
     }
@@ -155,6 +153,13 @@ void TForm1::CompletarAcorde() {
     EntregarAcorde(normal);
     Acorde_.clear();
     TeclasPulsadas_.clear();
+}
+
+// A chord begun before a change of keys, mode or test means nothing after it.
+void TForm1::OlvidarAcorde() {
+    Acorde_.clear();
+    TeclasPulsadas_.clear();
+    PrimeraMitad_.reset();
 }
 
 void TForm1::EjecutarAcorde(const std::string& acorde) {

@@ -3,11 +3,12 @@
 // a chord typed told to screen readers.
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string>
 
 #include "app/main_window.h"
-#include "app/sound_names.h"
 #include "app/menu_table.h"
+#include "app/sound_names.h"
 #include "core/cp1252_literal.h"
 #include "core/ini.h"
 
@@ -122,17 +123,13 @@ void TForm1::ConfigurarTecladoClick() {
         }
     }
     TeclasDePuntos_ = nuevas;
-    Acorde_.clear();
-    TeclasPulsadas_.clear();
-    PrimeraMitad_.reset();
+    OlvidarAcorde();
     Informar("Teclas braille: " + ListaDeTeclas(TeclasDePuntos_) + ".");
 }
 
 void TForm1::TecladoPorDefectoClick() {
     TeclasDePuntos_ = braille::TeclasDePuntos{};
-    Acorde_.clear();
-    TeclasPulsadas_.clear();
-    PrimeraMitad_.reset();
+    OlvidarAcorde();
     SonarSiempre(sound::Afirmativo);
     Informar("Teclas braille por defecto: " + ListaDeTeclas(TeclasDePuntos_) + ".");
 }

@@ -20,27 +20,27 @@ std::string_view AcordeDeLetra(char letra) {
     return {};
 }
 
+// The keys the check asks for: the six dot keys, or one hand's three.
+std::string_view TeclasDeLaPrueba(braille::Mano mano) {
+    return mano == braille::Mano::Ninguna ? braille::kTeclasDeAcorde : braille::TeclasDeMano(mano);
+}
+
 }  // namespace
 
 void TForm1::ProbarTecladoClick() {
-    const std::string_view esperadas =
-        UnaMano_ == braille::Mano::Ninguna ? braille::kTeclasDeAcorde : braille::TeclasDeMano(UnaMano_);
     const std::string texto = "Pulse a la vez las teclas " +
-                              braille::NombresDeTeclas(TeclasDePuntos_, esperadas) +
+                              braille::NombresDeTeclas(TeclasDePuntos_, TeclasDeLaPrueba(UnaMano_)) +
                               " y suéltelas. Después se le dirá qué teclas han llegado."_cp1252;
     if (p_.prompts.ShowMessageBox(texto, "Celdana", box::OkCancel | box::IconInformation) != Answer::Ok)
         return;
-    Acorde_.clear();
-    TeclasPulsadas_.clear();
-    PrimeraMitad_.reset();
+    OlvidarAcorde();
     Prueba_ = Prueba::Teclas;
 }
 
 bool TForm1::ProbarTodasLasTeclas(const std::string& acorde) {
     if (Prueba_ != Prueba::Teclas) return false;
     Prueba_ = Prueba::Ninguna;
-    const std::string_view esperadas =
-        UnaMano_ == braille::Mano::Ninguna ? braille::kTeclasDeAcorde : braille::TeclasDeMano(UnaMano_);
+    const std::string_view esperadas = TeclasDeLaPrueba(UnaMano_);
     std::string llegadas, faltan;
     for (char letra : esperadas) (acorde.find(letra) != std::string::npos ? llegadas : faltan) += letra;
 

@@ -218,6 +218,7 @@ private:
     // One-handed typing: false when the chord is the first half of a cell.
     bool UnirMitad(std::string& acorde);
     bool DescartarMitad();                  // Backspace: true when a pending half was dropped
+    void OlvidarAcorde();                   // drops the keys held and a pending half
     void CaducarMitad();                    // timer tick: drops a half left too long
     void PonerUnaMano(braille::Mano mano);  // the setting and its menu marks, silently
     // The keyboard check; true when it took the chord.

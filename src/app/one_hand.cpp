@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/main_window.h"
-#include "app/sound_names.h"
 #include "app/menu_table.h"
+#include "app/sound_names.h"
 
 namespace celdana {
 namespace {
