@@ -98,6 +98,42 @@ BENCHMARK_CAPTURE(BM_SoltarUltimaTecla, caret_en_medio, Caret::Middle)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
+// The commit of BM_SoltarUltimaTecla and the timer tick after it, with the
+// recovery copy on: the clock moves `msPorAcorde` per chord, so the copy is
+// due as often as a typist at that pace would make it (250 ms: every 12th
+// chord takes the copy's snapshot; 3000 ms: every chord does). With 0 the
+// copy is never due: the copy off, only the change listener's note left.
+// The store keeps the snapshot waiting, as the worker thread would take it:
+// what is timed is what the user-interface thread does.
+void BM_SoltarConCopia(benchmark::State& state, std::int64_t msPorAcorde) {
+    const std::string documento = LinesDocument(kMegabyte);
+    const int caret = static_cast<int>(documento.size());
+    celdana::MainWindowHarness h;
+    h.form.FormCreate();
+    h.recovery.workerBusy = true;
+    h.memo1.Load(documento, caret);
+    for (auto _ : state) {
+        h.memo1.Load(documento, caret);
+        h.keys.Char('f');
+        h.keys.Char('j');
+        h.keys.Release('F');
+        const auto start = std::chrono::steady_clock::now();
+        h.keys.Release('J');
+        h.clock.milliseconds += msPorAcorde;
+        h.form.Repetir1();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    if (h.memo1.Text().size() != documento.size() + 1) state.SkipWithError("the chord typed nothing");
+    if ((msPorAcorde > 0) != (h.recovery.writesAsked > 0))
+        state.SkipWithError("the copy was not taken as planned");
+}
+BENCHMARK_CAPTURE(BM_SoltarConCopia, copia_no, 0)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SoltarConCopia, copia_si, 250)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SoltarConCopia, copia_en_cada_acorde, 3000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
 // A floor for what every key-down pays to find the caret's line: the line
 // feeds before the caret at the end of 1 MB counted with memchr alone.
 void BM_LineaPorSaltos(benchmark::State& state) {

@@ -1,9 +1,9 @@
-// The end of the Windows session with unsaved text: the text is kept in a
-// recovery file and offered back at the next start.
+// The end of the Windows session with unsaved text: the recovery copy is
+// brought up to date at once and offered back at the next start.
 #include <gtest/gtest.h>
 
 #include "core/ini.h"
-#include "fakes/main_window_harness.h"
+#include "program_run.h"
 
 namespace celdana {
 namespace {
@@ -11,18 +11,7 @@ namespace {
 constexpr const char* kIni = "C:\\Celdana\\Celdana.ini";
 constexpr const char* kRecuperado1 = "C:\\Celdana\\Celdana-recuperado-1.txt";
 constexpr const char* kRecuperado2 = "C:\\Celdana\\Celdana-recuperado-2.txt";
-
-// One run of the program: its files are handed on to the next run, as the
-// disk keeps them.
-struct ProgramRun : MainWindowHarness {
-    explicit ProgramRun(const FakeFileSystem* before = nullptr) {
-        if (before) files.files = before->files;
-    }
-    void Type(const std::string& text) {
-        memo1.SetText(memo1.Text() + text);
-        memo1.SetModified(true);
-    }
-};
+constexpr const char* kCerrojo1 = "C:\\Celdana\\Celdana-recuperado-1.lock";
 
 TEST(SessionEnd, UnsavedTextComesBackUnderItsNameAndKindAndSavesWhereItWas) {
     ProgramRun first;
@@ -51,9 +40,11 @@ TEST(SessionEnd, UnsavedTextComesBackUnderItsNameAndKindAndSavesWhereItWas) {
     EXPECT_EQ(next.memo1.Text(), "a\xF1o nuevo");
     EXPECT_TRUE(next.memo1.Modified());
     EXPECT_EQ(next.window.caption, "canci\xF3n.txt - Celdana");
-    EXPECT_FALSE(next.files.FileExists(kRecuperado1));
+    // Until the text is saved, the copy stays, as this window's own.
+    EXPECT_TRUE(next.recovery.Holds(kCerrojo1));
 
-    next.form.Save1Click();  // no dialog: written where it was, as UTF-8 with its mark
+    next.form.MenuCommand(Save1);  // no dialog: written where it was, as UTF-8 with its mark
+    EXPECT_FALSE(next.files.FileExists(kRecuperado1));
     EXPECT_EQ(next.files.files.at("C:\\Docs\\canci\xC3\xB3n.txt"),
               "\xEF\xBB\xBF"
               "a\xC3\xB1o nuevo");
@@ -102,7 +93,7 @@ TEST(SessionEnd, NoDiscardsTheTextAndTheStartGoesOnAsUsual) {
     EXPECT_TRUE(third.prompts.boxes.empty());
 }
 
-TEST(SessionEnd, NothingIsKeptWithoutUnsavedTextOrWhenTheEndIsCalledOff) {
+TEST(SessionEnd, NothingIsKeptWithoutUnsavedTextAndAnEndCalledOffKeepsTheRunningCopy) {
     ProgramRun saved;
     saved.form.FormCreate();
     EXPECT_TRUE(saved.form.FormQueryEndSession());
@@ -114,9 +105,15 @@ TEST(SessionEnd, NothingIsKeptWithoutUnsavedTextOrWhenTheEndIsCalledOff) {
     ASSERT_TRUE(calledOff.form.FormQueryEndSession());
     ASSERT_TRUE(calledOff.files.FileExists(kRecuperado1));
     calledOff.form.FormEndSession(false);  // another program said no
-    EXPECT_FALSE(calledOff.files.FileExists(kRecuperado1));
     EXPECT_EQ(calledOff.memo1.Text(), "sigue aqu\xED");
     EXPECT_TRUE(calledOff.memo1.Modified());
+    // The copy is the running program's own: nobody else offers it, and
+    // closing without saving takes it away.
+    EXPECT_TRUE(calledOff.recovery.Holds(kCerrojo1));
+    calledOff.prompts.answers = {Answer::No};
+    ASSERT_TRUE(calledOff.form.FormCloseQuery());
+    EXPECT_FALSE(calledOff.files.FileExists(kRecuperado1));
+    EXPECT_FALSE(calledOff.recovery.Holds(kCerrojo1));
 }
 
 TEST(SessionEnd, EachWindowKeepsItsOwnTextAndEachIsOfferedInTurn) {
@@ -136,8 +133,8 @@ TEST(SessionEnd, EachWindowKeepsItsOwnTextAndEachIsOfferedInTurn) {
     next.form.FormCreate();
     EXPECT_EQ(next.prompts.boxes.size(), 2u);
     EXPECT_EQ(next.memo1.Text(), "segunda ventana");
-    EXPECT_FALSE(next.files.FileExists(kRecuperado1));
-    EXPECT_FALSE(next.files.FileExists(kRecuperado2));
+    EXPECT_FALSE(next.files.FileExists(kRecuperado1));  // refused
+    EXPECT_TRUE(next.files.FileExists(kRecuperado2));   // taken: the window's copy now
 }
 
 TEST(SessionEnd, TextThatCannotBeKeptHoldsTheEndBack) {
@@ -146,14 +143,6 @@ TEST(SessionEnd, TextThatCannotBeKeptHoldsTheEndBack) {
     run.Type("importante");
     run.files.failingPaths.insert(kRecuperado1);
     EXPECT_FALSE(run.form.FormQueryEndSession());
-}
-
-TEST(SessionEnd, ADamagedRecoveryFileIsLeftAloneAndNotOffered) {
-    ProgramRun run;
-    run.files.files[kRecuperado1] = "otra cosa";
-    run.form.FormCreate();
-    EXPECT_TRUE(run.prompts.boxes.empty());
-    EXPECT_EQ(run.files.files.at(kRecuperado1), "otra cosa");
 }
 
 }  // namespace
