@@ -9,6 +9,12 @@
 
 namespace celdana {
 
+// The recovery slots beside the settings (C:\Celdana\Celdana.ini).
+constexpr const char* kCopia1 = "C:\\Celdana\\Celdana-recuperado-1.txt";
+constexpr const char* kCopia2 = "C:\\Celdana\\Celdana-recuperado-2.txt";
+constexpr const char* kCerrojo1 = "C:\\Celdana\\Celdana-recuperado-1.lock";
+constexpr const char* kCerrojo2 = "C:\\Celdana\\Celdana-recuperado-2.lock";
+
 struct ProgramRun : MainWindowHarness {
     // A run after `before` ended: the files stay, its locks are gone.
     explicit ProgramRun(const FakeFileSystem* before = nullptr) {

@@ -9,11 +9,6 @@
 namespace celdana {
 namespace {
 
-constexpr const char* kCopia1 = "C:\\Celdana\\Celdana-recuperado-1.txt";
-constexpr const char* kCopia2 = "C:\\Celdana\\Celdana-recuperado-2.txt";
-constexpr const char* kCerrojo1 = "C:\\Celdana\\Celdana-recuperado-1.lock";
-constexpr const char* kCerrojo2 = "C:\\Celdana\\Celdana-recuperado-2.lock";
-
 // The text the copy on disk holds; empty when there is none or it does not read.
 std::string TextoDeLaCopia(const ProgramRun& run, const char* copia = kCopia1) {
     const auto bytes = run.files.ReadFile(copia);
@@ -59,10 +54,12 @@ TEST(RecoveryCopy, LongTypingIsCopiedAtLeastEveryFewSeconds) {
         run.Wait(250);
         const std::string copia = TextoDeLaCopia(run);
         ASSERT_EQ(copia, escrito.substr(0, copia.size())) << "the copy is not a state of the text";
-        for (const auto& [cuando, largo] : hechos)
-            if (run.clock.milliseconds - cuando > kEsperaMaximaDeCopiaMs + 50)
+        for (const auto& [cuando, largo] : hechos) {
+            if (run.clock.milliseconds - cuando > kEsperaMaximaDeCopiaMs + 50) {
                 ASSERT_GE(copia.size(), largo) << "a change older than the longest wait is missing at "
                                                << run.clock.milliseconds << " ms";
+            }
+        }
     }
     EXPECT_LE(run.recovery.writesDone, 30 * 1000 / kEsperaMaximaDeCopiaMs + 1) << "written on every key";
 }
@@ -138,22 +135,22 @@ TEST(RecoveryCopy, AfterAKillTheNextStartOffersItWithTheDocumentAndTheTime) {
 
 TEST(RecoveryCopy, TwoProgramsKeepTheirOwnAndNeverOfferOneStillRunning) {
     FakeFileSystem disk;
-    disk.files["C:\\Docs\\a.txt"] = "";
-    disk.files["C:\\Docs\\b.txt"] = "";
+    disk.files["C:\\Docs\\a.txt"] = "A";
+    disk.files["C:\\Docs\\b.txt"] = "B";
     ProgramRun a(disk);
     a.system.arguments = {"C:\\Docs\\a.txt"};
     a.form.FormCreate();
-    a.Type("de A");
+    a.Type(" de A");
     a.Wait(kPausaAntesDeCopiaMs);
 
     ProgramRun b(disk);
     b.system.arguments = {"C:\\Docs\\b.txt"};
     b.form.FormCreate();
     EXPECT_TRUE(b.prompts.boxes.empty()) << "B offered the copy of A, which is running";
-    b.Type("de B");
+    b.Type(" de B");
     b.Wait(kPausaAntesDeCopiaMs);
-    EXPECT_EQ(TextoDeLaCopia(a, kCopia1), "de A");
-    EXPECT_EQ(TextoDeLaCopia(b, kCopia2), "de B");
+    EXPECT_EQ(TextoDeLaCopia(a, kCopia1), "A de A");
+    EXPECT_EQ(TextoDeLaCopia(b, kCopia2), "B de B");
 
     a.recovery.Die();  // A is killed; B runs on
     ProgramRun c(disk);
@@ -161,7 +158,7 @@ TEST(RecoveryCopy, TwoProgramsKeepTheirOwnAndNeverOfferOneStillRunning) {
     c.form.FormCreate();
     ASSERT_EQ(c.prompts.boxes.size(), 1u);
     EXPECT_NE(c.prompts.boxes[0].text.find("a.txt"), std::string::npos) << c.prompts.boxes[0].text;
-    EXPECT_EQ(c.memo1.Text(), "de A");
+    EXPECT_EQ(c.memo1.Text(), "A de A");
     EXPECT_TRUE(c.recovery.Holds(kCerrojo1));
     EXPECT_TRUE(b.recovery.Holds(kCerrojo2));
 

@@ -9,9 +9,6 @@ namespace celdana {
 namespace {
 
 constexpr const char* kIni = "C:\\Celdana\\Celdana.ini";
-constexpr const char* kRecuperado1 = "C:\\Celdana\\Celdana-recuperado-1.txt";
-constexpr const char* kRecuperado2 = "C:\\Celdana\\Celdana-recuperado-2.txt";
-constexpr const char* kCerrojo1 = "C:\\Celdana\\Celdana-recuperado-1.lock";
 
 TEST(SessionEnd, UnsavedTextComesBackUnderItsNameAndKindAndSavesWhereItWas) {
     ProgramRun first;
@@ -24,7 +21,7 @@ TEST(SessionEnd, UnsavedTextComesBackUnderItsNameAndKindAndSavesWhereItWas) {
     first.Type(" nuevo");
 
     ASSERT_TRUE(first.form.FormQueryEndSession());
-    ASSERT_TRUE(first.files.FileExists(kRecuperado1));
+    ASSERT_TRUE(first.files.FileExists(kCopia1));
     first.form.FormEndSession(true);
     // The settings are written at the end of the session too.
     EXPECT_EQ(IniDocument(first.files.files.at(kIni)).ReadInteger("Celdana", "TFuente", 0), 18);
@@ -44,7 +41,7 @@ TEST(SessionEnd, UnsavedTextComesBackUnderItsNameAndKindAndSavesWhereItWas) {
     EXPECT_TRUE(next.recovery.Holds(kCerrojo1));
 
     next.form.MenuCommand(Save1);  // no dialog: written where it was, as UTF-8 with its mark
-    EXPECT_FALSE(next.files.FileExists(kRecuperado1));
+    EXPECT_FALSE(next.files.FileExists(kCopia1));
     EXPECT_EQ(next.files.files.at("C:\\Docs\\canci\xC3\xB3n.txt"),
               "\xEF\xBB\xBF"
               "a\xC3\xB1o nuevo");
@@ -86,7 +83,7 @@ TEST(SessionEnd, NoDiscardsTheTextAndTheStartGoesOnAsUsual) {
     next.form.FormCreate();
     EXPECT_EQ(next.memo1.Text(), "guardado");
     EXPECT_FALSE(next.memo1.Modified());
-    EXPECT_FALSE(next.files.FileExists(kRecuperado1));
+    EXPECT_FALSE(next.files.FileExists(kCopia1));
 
     ProgramRun third(&next.files);  // asked once only
     third.form.FormCreate();
@@ -97,13 +94,13 @@ TEST(SessionEnd, NothingIsKeptWithoutUnsavedTextAndAnEndCalledOffKeepsTheRunning
     ProgramRun saved;
     saved.form.FormCreate();
     EXPECT_TRUE(saved.form.FormQueryEndSession());
-    EXPECT_FALSE(saved.files.FileExists(kRecuperado1));
+    EXPECT_FALSE(saved.files.FileExists(kCopia1));
 
     ProgramRun calledOff;
     calledOff.form.FormCreate();
     calledOff.Type("sigue aqu\xED");
     ASSERT_TRUE(calledOff.form.FormQueryEndSession());
-    ASSERT_TRUE(calledOff.files.FileExists(kRecuperado1));
+    ASSERT_TRUE(calledOff.files.FileExists(kCopia1));
     calledOff.form.FormEndSession(false);  // another program said no
     EXPECT_EQ(calledOff.memo1.Text(), "sigue aqu\xED");
     EXPECT_TRUE(calledOff.memo1.Modified());
@@ -112,7 +109,7 @@ TEST(SessionEnd, NothingIsKeptWithoutUnsavedTextAndAnEndCalledOffKeepsTheRunning
     EXPECT_TRUE(calledOff.recovery.Holds(kCerrojo1));
     calledOff.prompts.answers = {Answer::No};
     ASSERT_TRUE(calledOff.form.FormCloseQuery());
-    EXPECT_FALSE(calledOff.files.FileExists(kRecuperado1));
+    EXPECT_FALSE(calledOff.files.FileExists(kCopia1));
     EXPECT_FALSE(calledOff.recovery.Holds(kCerrojo1));
 }
 
@@ -125,23 +122,23 @@ TEST(SessionEnd, EachWindowKeepsItsOwnTextAndEachIsOfferedInTurn) {
     ASSERT_TRUE(one.form.FormQueryEndSession());
     two.files.files = one.files.files;
     ASSERT_TRUE(two.form.FormQueryEndSession());
-    EXPECT_TRUE(two.files.FileExists(kRecuperado1));
-    EXPECT_TRUE(two.files.FileExists(kRecuperado2));
+    EXPECT_TRUE(two.files.FileExists(kCopia1));
+    EXPECT_TRUE(two.files.FileExists(kCopia2));
 
     ProgramRun next(&two.files);
     next.prompts.answers = {Answer::No, Answer::Yes};
     next.form.FormCreate();
     EXPECT_EQ(next.prompts.boxes.size(), 2u);
     EXPECT_EQ(next.memo1.Text(), "segunda ventana");
-    EXPECT_FALSE(next.files.FileExists(kRecuperado1));  // refused
-    EXPECT_TRUE(next.files.FileExists(kRecuperado2));   // taken: the window's copy now
+    EXPECT_FALSE(next.files.FileExists(kCopia1));  // refused
+    EXPECT_TRUE(next.files.FileExists(kCopia2));   // taken: the window's copy now
 }
 
 TEST(SessionEnd, TextThatCannotBeKeptHoldsTheEndBack) {
     ProgramRun run;
     run.form.FormCreate();
     run.Type("importante");
-    run.files.failingPaths.insert(kRecuperado1);
+    run.files.failingPaths.insert(kCopia1);
     EXPECT_FALSE(run.form.FormQueryEndSession());
 }
 

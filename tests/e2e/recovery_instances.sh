@@ -15,32 +15,30 @@ end_all() {
 trap end_all EXIT
 
 has_copy() { [ -f "$E2E_DIR/Celdana-recuperado-$1.txt" ]; }
-copy_files() { find "$E2E_DIR" -maxdepth 1 -name 'Celdana-recuperado-*' -printf '%f\n' | sort | tr '\n' ' '; }
+copy_files() { find "$E2E_DIR" -maxdepth 1 -name 'Celdana-recuperado-*' ! -name '*.celdana-tmp' -printf '%f\n' | sort | tr '\n' ' '; }
 # The probe's commands then act on the main window with this caption.
 window() { export CELDANA_PROBE_CAPTION="$1"; }
 
-printf '[Celdana]\r\nCeldana=0\r\nSonido=1\r\n' >"$E2E_DIR/celdana.ini"
+# Starts the program on the document $1, asking nothing, types $2 and waits
+# until its copy is in slot $3.
+start_and_type() {
+  start_celdana "$(windows_path "$E2E_DIR/$1")"
+  if probe box 4000 >/dev/null 2>&1; then fail "a copy was offered at the start of $1: $(probe boxtext)"; fi
+  window "$1 - Celdana"
+  wait_ready "$1 - Celdana"
+  type_at_end "$2" "$(cat "$E2E_DIR/$1")$2"
+  poll $((PROMISE + 5)) has_copy "$3" || fail "no copy of $1 after $PROMISE s: $(copy_files)"
+}
+
+typewriter_settings
 printf 'A' >"$E2E_DIR/a.txt"
 printf 'B' >"$E2E_DIR/b.txt"
 
-start_celdana "$(windows_path "$E2E_DIR/a.txt")"
+start_and_type a.txt " uno" 1
 A_PID=$APP_PID
-window "a.txt - Celdana"
-wait_ready "a.txt - Celdana"
-xdotool key ctrl+End
-xdotool type --delay 40 " uno"
-poll 20 text_is "A uno" || fail "A's typing did not arrive: $(probe text)"
-poll $((PROMISE + 5)) has_copy 1 || fail "no copy of A after $PROMISE s: $(copy_files)"
-
-start_celdana "$(windows_path "$E2E_DIR/b.txt")"
+# B starts while A runs with a copy: B must not offer it.
+start_and_type b.txt " dos" 2
 B_PID=$APP_PID
-if probe box 4000 >/dev/null 2>&1; then fail "B offered A's copy while A runs: $(probe boxtext)"; fi
-window "b.txt - Celdana"
-wait_ready "b.txt - Celdana"
-xdotool key ctrl+End
-xdotool type --delay 40 " dos"
-poll 20 text_is "B dos" || fail "B's typing did not arrive: $(probe text)"
-poll $((PROMISE + 5)) has_copy 2 || fail "no copy of B after $PROMISE s: $(copy_files)"
 grep -q 'A uno' "$E2E_DIR/Celdana-recuperado-1.txt" || fail "B wrote over A's copy"
 grep -q 'B dos' "$E2E_DIR/Celdana-recuperado-2.txt" || fail "B's copy does not hold B's text"
 

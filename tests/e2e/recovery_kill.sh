@@ -31,7 +31,7 @@ kill_program() {
   wait "$APP_PID" 2>/dev/null || true
 }
 
-copy_files() { find "$E2E_DIR" -maxdepth 1 -name 'Celdana-recuperado-*' -printf '%f\n'; }
+copy_files() { find "$E2E_DIR" -maxdepth 1 -name 'Celdana-recuperado-*' ! -name '*.celdana-tmp' -printf '%f\n'; }
 now_ns() { date +%s%N; }
 
 # Starts the program after a kill and answers Yes to the recovery question,
@@ -49,15 +49,13 @@ start_and_recover() {
   wait_ready "carta.txt - Celdana"
 }
 
-printf '[Celdana]\r\nCeldana=0\r\nSonido=1\r\n' >"$E2E_DIR/celdana.ini"
+typewriter_settings
 printf 'Querida Ana' >"$E2E_DIR/carta.txt"
 
 # 1. Typing, a pause of the promised seconds, a kill.
 start_celdana "$(windows_path "$E2E_DIR/carta.txt")"
 wait_ready "carta.txt - Celdana"
-xdotool key ctrl+End
-xdotool type --delay 40 ", hola."
-poll 20 text_is "Querida Ana, hola." || fail "the typed words did not arrive: $(probe text)"
+type_at_end ", hola." "Querida Ana, hola."
 sleep "$PROMISE"
 kill_program
 [ "$(cat "$E2E_DIR/carta.txt")" = "Querida Ana" ] || fail "the document itself was changed"
