@@ -122,7 +122,9 @@ void BM_SoltarConCopia(benchmark::State& state, std::int64_t msPorAcorde) {
         h.clock.milliseconds += msPorAcorde;
         h.form.Repetir1();
     });
-    if ((msPorAcorde > 0) != (h.recovery.writesAsked > 0))
+    // With the copy off it is never taken; on, a run long enough takes it.
+    const bool debida = state.iterations() * msPorAcorde > 2 * celdana::kEsperaMaximaDeCopiaMs;
+    if ((msPorAcorde == 0 && h.recovery.writesAsked > 0) || (debida && h.recovery.writesAsked == 0))
         state.SkipWithError("the copy was not taken as planned");
 }
 BENCHMARK_CAPTURE(BM_SoltarConCopia, copia_no, 0)->UseManualTime()->Unit(benchmark::kMicrosecond);

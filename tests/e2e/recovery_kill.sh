@@ -14,11 +14,18 @@ SEED=${CELDANA_E2E_SEED:-$$}
 RANDOM=$SEED
 echo "random seed $SEED (CELDANA_E2E_SEED repeats a run)"
 
+# What the rounds type: letters and blanks only, which every keyboard layout
+# types alike.
+WORDS=(casa mesa libro agua luna perro gato campo silla papel tinta mano verde tarde noche)
 TYPER=""
+# Stops the typing; a key it was holding down when stopped is let go, or the
+# next start would find it still held.
 stop_typer() {
   if [ -n "$TYPER" ]; then
     kill "$TYPER" 2>/dev/null || true
     wait "$TYPER" 2>/dev/null || true
+    # shellcheck disable=SC2046
+    xdotool keyup space $(printf '%s' "${WORDS[@]}" | fold -w1 | sort -u)
   fi
   TYPER=""
 }
@@ -67,12 +74,10 @@ text_is "Querida Ana, hola." || fail "recovered after a pause: $(probe text)"
 # The copy offered after the kill must be one of the texts the document went
 # through, holding at least every reading taken PROMISE seconds or more
 # before the kill.
-WORDS=(casa mesa libro agua luna perro gato campo silla papel tinta mano verde tarde noche)
 worst=0
 for round in $(seq 1 "$ROUNDS"); do
   base=$(probe text)
   chunk=""
-  # Letters and blanks only, which every keyboard layout types alike.
   for _ in $(seq 1 20); do chunk+=" ${WORDS[RANDOM % ${#WORDS[@]}]}"; done
   delay_ms=$((200 + RANDOM % 6500))
   xdotool key ctrl+End
@@ -83,7 +88,8 @@ for round in $(seq 1 "$ROUNDS"); do
   while [ $(($(now_ns) - start)) -lt $((delay_ms * 1000000)) ]; do
     text=$(probe text)
     readings+=("$(now_ns) ${#text}")
-    [[ "$base$chunk" == "$text"* ]] || fail "round $round: the typing went astray: $text"
+    [[ "$base$chunk" == "$text"* ]] || fail "round $round: the typing went astray: $text
+(expected the start of: $base$chunk)"
   done
   killed_at=$(now_ns)
   kill_program
@@ -94,18 +100,21 @@ for round in $(seq 1 "$ROUNDS"); do
   [[ "$base$chunk" == "$recovered"* && ${#recovered} -ge ${#base} ]] ||
     fail "round $round: the copy offered is no text the document had: $recovered"
   typed=${#base}
+  missing_ms=0  # the oldest reading the copy does not hold, before the kill
   for reading in "${readings[@]}"; do
     read -r at length <<<"$reading"
     [ "$length" -gt "$typed" ] && typed=$length
-    if [ $((killed_at - at)) -ge $((PROMISE * 1000000000)) ] && [ "${#recovered}" -lt "$length" ]; then
-      fail "round $round: the copy is older than $PROMISE s: $length characters were there $(((killed_at - at) / 1000000)) ms before the kill, the copy has ${#recovered}"
+    age_ms=$(((killed_at - at) / 1000000))
+    if [ "${#recovered}" -lt "$length" ]; then
+      [ "$age_ms" -ge $((PROMISE * 1000)) ] &&
+        fail "round $round: the copy is older than $PROMISE s: $length characters were there $age_ms ms before the kill, the copy has ${#recovered}"
+      [ "$age_ms" -gt "$missing_ms" ] && missing_ms=$age_ms
     fi
   done
-  lost=$((typed - ${#recovered}))
-  [ "$lost" -gt "$worst" ] && worst=$lost
-  echo "round $round: killed ${delay_ms} ms into the typing, ${#readings[@]} readings, $typed characters seen, $lost of them not in the copy"
+  [ "$missing_ms" -gt "$worst" ] && worst=$missing_ms
+  echo "round $round: killed ${delay_ms} ms into the typing, ${#readings[@]} readings, $typed characters seen, $((typed - ${#recovered})) of them not in the copy, the oldest of those seen $missing_ms ms before the kill"
 done
-echo "at most $worst characters seen before a kill were missing from the copy"
+echo "the oldest text missing from a copy was seen $worst ms before its kill"
 
 # 3. A clean save, then a kill: nothing is asked, nothing is left.
 saved=$(probe text)
