@@ -70,8 +70,8 @@ BENCHMARK_CAPTURE(BM_AcordeFJ, caret_al_principio, Caret::Start)
 // caret placed) and then `despues`, the work that follows it on the same
 // thread. The events before it run untimed.
 template <typename Despues>
-void TimeCommits(benchmark::State& state, celdana::MainWindowHarness& h, const std::string& documento, int caret,
-                 Despues despues) {
+void TimeCommits(benchmark::State& state, celdana::MainWindowHarness& h, const std::string& documento,
+                 int caret, Despues despues) {
     h.memo1.Load(documento, caret);
     for (auto _ : state) {
         h.memo1.Load(documento, caret);

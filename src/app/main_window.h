@@ -72,8 +72,8 @@ struct MainWindowPorts {
     Clock& clock;
     Shell& shell;
     DevicePorts& devices;
-    KeyPrompt& keyPrompt;  // the set-up of the dot keys
-    Announcer& announcer;  // the character a chord typed, for screen readers
+    KeyPrompt& keyPrompt;     // the set-up of the dot keys
+    Announcer& announcer;     // the character a chord typed, for screen readers
     RecoveryStore& recovery;  // the recovery copy of unsaved text
 };
 
@@ -196,12 +196,12 @@ private:
     // window holds a numbered slot (a copy and its lock file) of its own.
     std::string RutaDeRecuperacion(int numero) const;
     std::string RutaDeCerrojo(int numero) const;
-    bool TomarRanura();            // a free slot for this window; false when none is left
-    void OfrecerRecuperacion();    // at start-up: the copies of programs no longer running
+    bool TomarRanura();          // a free slot for this window; false when none is left
+    void OfrecerRecuperacion();  // at start-up: the copies of programs no longer running
     void ApartarCopiaIncompleta(const std::string& ruta, const std::string& bytes);
-    void RevisarRecuperacion();    // every tick and command: the copy written or removed as due
+    void RevisarRecuperacion();  // every tick and command: the copy written or removed as due
     DocumentoRecuperado CopiaDelDocumento() const;  // the document as its copy keeps it
-    void DescartarRecuperacion();  // closing: the copy removed, the slot given up
+    void DescartarRecuperacion();                   // closing: the copy removed, the slot given up
     void ActualizarTitulo();
 
     // Sounds: Sonar obeys the "Sonido" switch, SonarSiempre plays in any case.

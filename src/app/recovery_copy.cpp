@@ -190,9 +190,10 @@ void TForm1::OfrecerRecuperacion() {
             continue;
         }
         const std::string cuando =
-            documento->hora.empty() ? std::string()
-                                    : "; la copia de recuperación es de las "_cp1252 + documento->hora +
-                                          (documento->fecha.empty() ? std::string() : " del " + documento->fecha);
+            documento->hora.empty()
+                ? std::string()
+                : "; la copia de recuperación es de las "_cp1252 + documento->hora +
+                      (documento->fecha.empty() ? std::string() : " del " + documento->fecha);
         const Answer respuesta = p_.prompts.ShowMessageBox(
             "Quedaron cambios sin guardar en " + Utf8ACp1252(documento->ruta) + cuando +
                 ". ¿Recuperar ese texto? Si responde No, se descartará."_cp1252,

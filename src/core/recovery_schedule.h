@@ -28,8 +28,8 @@ public:
     bool Pendiente() const { return primerCambio_.has_value(); }
     // Whether the copy is due at `ahora`.
     bool Toca(std::int64_t ahora) const {
-        return primerCambio_ &&
-               (ahora - ultimoCambio_ >= kPausaAntesDeCopiaMs || ahora - *primerCambio_ >= kEsperaMaximaDeCopiaMs);
+        return primerCambio_ && (ahora - ultimoCambio_ >= kPausaAntesDeCopiaMs ||
+                                 ahora - *primerCambio_ >= kEsperaMaximaDeCopiaMs);
     }
     // The copy took every change so far (or none is wanted any more).
     void Hecha() { primerCambio_.reset(); }

@@ -113,9 +113,10 @@ TEST(RecoveryCopy, AfterAKillTheNextStartOffersItWithTheDocumentAndTheTime) {
     no.prompts.answers = {Answer::No};
     no.form.FormCreate();
     ASSERT_EQ(no.prompts.boxes.size(), 1u);
-    EXPECT_EQ(no.prompts.boxes[0].text,
-              "Quedaron cambios sin guardar en C:\\Docs\\carta.txt; la copia de recuperaci\xF3n es de las 17:05 "
-              "del 17/12/2026. \xBFRecuperar ese texto? Si responde No, se descartar\xE1.");
+    EXPECT_EQ(
+        no.prompts.boxes[0].text,
+        "Quedaron cambios sin guardar en C:\\Docs\\carta.txt; la copia de recuperaci\xF3n es de las 17:05 "
+        "del 17/12/2026. \xBFRecuperar ese texto? Si responde No, se descartar\xE1.");
     EXPECT_EQ(no.memo1.Text(), "");  // no document named on its command line
     EXPECT_FALSE(QuedaAlgunaCopia(no.files));
 
@@ -172,11 +173,12 @@ TEST(RecoveryCopy, TwoProgramsKeepTheirOwnAndNeverOfferOneStillRunning) {
 // Files at a copy's name that do not read whole: cut short, damaged, or
 // something else entirely.
 TEST(RecoveryCopy, ACopyThatDoesNotReadWholeIsReportedAndSetAside) {
-    const std::string entera = TextoDeRecuperacion({"C:\\Docs\\carta.txt", false, "", false, "", "17/12/2026",
-                                                    "17:05", "Querida Ana, hola"});
+    const std::string entera = TextoDeRecuperacion(
+        {"C:\\Docs\\carta.txt", false, "", false, "", "17/12/2026", "17:05", "Querida Ana, hola"});
     std::string alterada = entera;
     alterada.back() = 'X';
-    for (const std::string& bytes : {entera.substr(0, entera.size() - 3), alterada, std::string("otra cosa")}) {
+    for (const std::string& bytes :
+         {entera.substr(0, entera.size() - 3), alterada, std::string("otra cosa")}) {
         SCOPED_TRACE(bytes);
         ProgramRun run;
         run.files.files[kCopia1] = bytes;

@@ -50,8 +50,7 @@ TEST(RecoveryRecord, OtherFilesAndCopiesNotWholeAreNotTakenForOne) {
     for (const std::string& bytes :
          {std::string(), std::string("hola"), valido.substr(0, valido.find("\r\n\r\n")),
           valido.substr(0, valido.size() - 1), valido.substr(0, valido.size() - 9), valido + "!", cambiado,
-          largoMalo,
-          std::string("Celdana: texto recuperado\r\nTipo=dos\r\n\r\nsin documento"),
+          largoMalo, std::string("Celdana: texto recuperado\r\nTipo=dos\r\n\r\nsin documento"),
           std::string("Celdana: texto recuperado\r\nDocumento=C:\\a.txt\r\nsin igual\r\n\r\nx"),
           std::string("[Celdana]\r\nDocumento=C:\\a.txt\r\n\r\nx")}) {
         SCOPED_TRACE(bytes);

@@ -20,7 +20,9 @@ std::string TempName(const std::string& name) {
     return WideToUtf8(base) + std::to_string(GetCurrentProcessId()) + "-" + name;
 }
 
-bool Exists(const std::string& path) { return GetFileAttributesW(WidePath(path).c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool Exists(const std::string& path) {
+    return GetFileAttributesW(WidePath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 TEST(RecoveryStore, AHeldLockCannotBeOpenedOrDeletedAndGoesWhenLetGo) {
     const std::string lock = TempName("copia.lock");
@@ -31,8 +33,8 @@ TEST(RecoveryStore, AHeldLockCannotBeOpenedOrDeletedAndGoesWhenLetGo) {
         ASSERT_TRUE(Exists(lock));
         // What another program's store (or anyone) meets.
         HANDLE other = CreateFileW(WidePath(lock).c_str(), GENERIC_READ,
-                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
         EXPECT_EQ(other, INVALID_HANDLE_VALUE);
         if (other != INVALID_HANDLE_VALUE) CloseHandle(other);
         EXPECT_FALSE(DeleteFileW(WidePath(lock).c_str()));
