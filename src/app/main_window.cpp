@@ -190,8 +190,8 @@ bool TForm1::FormCloseQuery() {
         EscribirConfiguracion();
     } catch (const AppError& error) {
         p_.prompts.ShowMessageBox(
-            "No se pudo guardar la configuración de Celdana:\r\n"_cp1252 + std::string(error.what()),
-            "Celdana", box::Ok | box::IconWarning);
+            "No se pudo guardar la configuración de Celdana:\r\n"_cp1252 + std::string(error.what()), "Celdana",
+            box::Ok | box::IconWarning);
     }
     DescartarRecuperacion();
     // The paper comes out even with sound off, and the window waits for it.
