@@ -9,6 +9,7 @@
 #include "celdana_version.h"
 #include "core/braille/keyboard_cells.h"
 #include "core/cp1252_literal.h"
+#include "core/recovery_schedule.h"
 
 namespace celdana {
 namespace {
@@ -322,6 +323,18 @@ std::string GuiaDeCeldana() {
     Linea(guia,
           "La ayuda (F1) se muestra en lugar del documento y se cierra con Escape. Al cerrar Celdana con un "
           "texto cambiado, el programa pregunta si se guardan los cambios.");
+    Linea(
+        guia,
+        "Mientras el documento tiene cambios sin guardar, Celdana guarda una copia de recuperación junto a "
+        "su configuración: un momento después de cada pausa al escribir, y cada pocos segundos mientras se "
+        "escribe sin parar. Si el programa termina sin cerrarse (se cuelga, se va la luz, se termina desde "
+        "el administrador de tareas o se acaba la sesión de Windows), al abrirlo de nuevo pregunta si se "
+        "recupera el texto, con el nombre del documento y la hora de la copia; Sí lo trae, sin guardar y "
+        "con su nombre, y No borra la copia. Como mucho se pierden los últimos "_cp1252 +
+            std::to_string(kSegundosEnRiesgo) +
+            " segundos de trabajo. Al guardar, o al cerrar sin guardar, la copia se borra. Cada ventana de "
+            "Celdana abierta a la vez guarda su propia copia y nunca ofrece la de otra. Una copia que no se "
+            "puede leer entera no se ofrece: Celdana avisa y la aparta con otro nombre."_cp1252);
 
     Parte(guia, 4, "La ventana de texto en movimiento");
     Linea(

@@ -35,6 +35,8 @@
 //                                     and asks it to close
 //   celdana_probe shortcut LNK        prints a shortcut's target, arguments and
 //                                     keys ("Ctrl+Alt+C"), one a line
+// With several programs running, the environment variable
+// CELDANA_PROBE_CAPTION picks the main window by its caption.
 #include <shlobj.h>
 #include <windows.h>
 
@@ -42,6 +44,7 @@
 #include <io.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -49,7 +52,12 @@
 
 namespace {
 
-HWND FindMain() { return FindWindowW(celdana::win32::kMainWindowClass, nullptr); }
+// With several programs running, CELDANA_PROBE_CAPTION names the main
+// window meant (its caption); otherwise the first one found.
+HWND FindMain() {
+    const wchar_t* caption = _wgetenv(L"CELDANA_PROBE_CAPTION");
+    return FindWindowW(celdana::win32::kMainWindowClass, caption && *caption ? caption : nullptr);
+}
 
 HWND FindDocument(HWND main) { return GetDlgItem(main, celdana::win32::kDocumentEditId); }
 
