@@ -11,7 +11,7 @@
 source "$(dirname "$0")/e2e_lib.sh"
 
 : "${CELDANA_SCREEN_READER:?}"
-reader() { WINEDEBUG=-all "$WINE" "$CELDANA_SCREEN_READER" "$@" | iconv -f CP1252 -t UTF-8; }
+reader() { WINEDEBUG=-all "$WINE" "$CELDANA_SCREEN_READER" "$@" 2> >(iconv -f CP1252 -t UTF-8 >&2) | iconv -f CP1252 -t UTF-8; }
 caption2_is() { [ "$(probe caption2 | tr -d '\r\n')" = "$1" ]; }
 
 # What the reader reads in the active window equals the lines given on
