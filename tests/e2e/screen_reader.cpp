@@ -24,17 +24,19 @@
 
 #include <oleacc.h>
 
-#include <fcntl.h>
-#include <io.h>
-
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "win32/control_ids.h"
+#include "window_text.h"
 
 namespace {
+
+using celdana::e2e::TextOf;
+using celdana::e2e::ToCp1252;
+using celdana::e2e::Write;
 
 struct Kind {
     const wchar_t* className;  // compared without case
@@ -61,23 +63,6 @@ const Kind* KindOf(HWND hwnd) {
     for (const Kind& kind : kKinds)
         if (_wcsicmp(cls.c_str(), kind.className) == 0) return &kind;
     return nullptr;
-}
-
-std::string ToCp1252(const std::wstring& text) {
-    if (text.empty()) return {};
-    const int n = WideCharToMultiByte(1252, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                      nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(1252, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
-    return out;
-}
-
-std::wstring CaptionOf(HWND hwnd) {
-    const LRESULT length = SendMessageW(hwnd, WM_GETTEXTLENGTH, 0, 0);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const LRESULT copied = SendMessageW(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<std::size_t>(copied));
-    return text;
 }
 
 // What oleacc says of a window's client area.
@@ -139,7 +124,7 @@ std::string Quoted(const std::wstring& text) { return "\"" + ToCp1252(text) + "\
 
 std::string Where(HWND control, HWND window) {
     return "the " + ToCp1252(ClassOf(control)) + " control (id " + std::to_string(GetDlgCtrlID(control)) +
-           ") of \"" + ToCp1252(CaptionOf(window)) + "\"";
+           ") of \"" + ToCp1252(TextOf(window)) + "\"";
 }
 
 // The line of a control that takes the focus; an error when a screen reader
@@ -188,13 +173,7 @@ bool IsShownText(HWND control) {
     if (_wcsicmp(ClassOf(control).c_str(), L"Static") != 0 || !IsWindowVisible(control)) return false;
     RECT r{};
     GetWindowRect(control, &r);
-    return r.right > r.left && r.bottom > r.top && !CaptionOf(control).empty();
-}
-
-void Write(const std::string& bytes) {
-    _setmode(_fileno(stdout), _O_BINARY);
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-    std::fflush(stdout);
+    return r.right > r.left && r.bottom > r.top && !TextOf(control).empty();
 }
 
 int Fail(const std::string& error) {
@@ -226,13 +205,13 @@ int wmain(int argc, wchar_t** argv) {
         return 0;
     }
     const std::optional<Reading> own = Read(window);
-    if (!own) return Fail("the window \"" + ToCp1252(CaptionOf(window)) + "\" gives no accessible object");
-    if (own->name != CaptionOf(window))
-        return Fail("the window \"" + ToCp1252(CaptionOf(window)) + "\" is named " + Quoted(own->name));
+    if (!own) return Fail("the window \"" + ToCp1252(TextOf(window)) + "\" gives no accessible object");
+    if (own->name != TextOf(window))
+        return Fail("the window \"" + ToCp1252(TextOf(window)) + "\" is named " + Quoted(own->name));
     out = "window " + Quoted(own->name) + "\n";
     for (HWND c = GetWindow(window, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
         if (IsShownText(c)) {
-            out += "text \"" + Shown(CaptionOf(c)) + "\"\n";
+            out += "text \"" + Shown(TextOf(c)) + "\"\n";
             continue;
         }
         if (!TakesFocus(c, info.hwndFocus)) continue;
