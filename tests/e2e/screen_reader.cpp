@@ -6,9 +6,12 @@
 //                         name, then every control that takes the focus, in
 //                         tab order, one a line:
 //                           window "NAME"
+//                           text "A STATIC TEXT SHOWN"
 //                           editable text "NAME" value "VALUE"
 //                           push button "NAME"
+//                           check box "NAME" (radio button, likewise)
 //                           list "NAME" value "SELECTED ITEM"
+//                           combo box "NAME" value "VALUE"
 //                         Values longer than 60 characters are cut ("..."),
 //                         line breaks shown as \n. Fails, naming it, when a
 //                         control has no name or no role a screen reader can
@@ -44,13 +47,14 @@ struct Kind {
     const char* roleText;
 };
 
-// The kinds of control the program's windows and dialogs use.
+// The kinds of standard control a dialog may hold.
 constexpr Kind kKinds[] = {
-    {L"Edit", ROLE_SYSTEM_TEXT, "editable text"},
-    {L"RICHEDIT50W", ROLE_SYSTEM_TEXT, "editable text"},
-    {L"Button", ROLE_SYSTEM_PUSHBUTTON, "push button"},
-    {L"ListBox", ROLE_SYSTEM_LIST, "list"},
+    {L"Edit", ROLE_SYSTEM_TEXT, "editable text"},       {L"RICHEDIT50W", ROLE_SYSTEM_TEXT, "editable text"},
+    {L"Button", ROLE_SYSTEM_PUSHBUTTON, "push button"}, {L"ListBox", ROLE_SYSTEM_LIST, "list"},
+    {L"ComboBox", ROLE_SYSTEM_COMBOBOX, "combo box"},
 };
+constexpr Kind kCheckBox{L"Button", ROLE_SYSTEM_CHECKBUTTON, "check box"};
+constexpr Kind kRadioButton{L"Button", ROLE_SYSTEM_RADIOBUTTON, "radio button"};
 
 std::wstring ClassOf(HWND hwnd) {
     wchar_t name[64]{};
@@ -60,6 +64,17 @@ std::wstring ClassOf(HWND hwnd) {
 
 const Kind* KindOf(HWND hwnd) {
     const std::wstring cls = ClassOf(hwnd);
+    if (_wcsicmp(cls.c_str(), L"Button") == 0) {
+        switch (GetWindowLongW(hwnd, GWL_STYLE) & BS_TYPEMASK) {
+            case BS_CHECKBOX:
+            case BS_AUTOCHECKBOX:
+            case BS_3STATE:
+            case BS_AUTO3STATE: return &kCheckBox;
+            case BS_RADIOBUTTON:
+            case BS_AUTORADIOBUTTON: return &kRadioButton;
+            default: break;
+        }
+    }
     for (const Kind& kind : kKinds)
         if (_wcsicmp(cls.c_str(), kind.className) == 0) return &kind;
     return nullptr;
@@ -151,7 +166,7 @@ bool Describe(HWND control, HWND window, std::string& line, std::string& error) 
     line = std::string(roleText) + " " + Quoted(reading->name);
     if (kind->role == ROLE_SYSTEM_LIST) {
         line += " value \"" + Shown(SelectedItem(control)) + "\"";
-    } else if (kind->role != ROLE_SYSTEM_PUSHBUTTON) {
+    } else if (kind->role == ROLE_SYSTEM_TEXT || kind->role == ROLE_SYSTEM_COMBOBOX) {
         line += " value \"" + Shown(reading->value.value_or(L"")) + "\"";
     }
     return true;
@@ -163,7 +178,7 @@ bool TakesFocus(HWND control, HWND focus) {
     if (!IsWindowVisible(control) || !IsWindowEnabled(control)) return false;
     if (control == focus || (GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP)) return true;
     const Kind* kind = KindOf(control);
-    return kind && kind->role != ROLE_SYSTEM_PUSHBUTTON;
+    return kind && (kind->role == ROLE_SYSTEM_TEXT || kind->role == ROLE_SYSTEM_LIST);
 }
 
 // A static text a screen reader reads out with its window (a dialog's
