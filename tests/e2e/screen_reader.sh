@@ -16,13 +16,23 @@ caption2_is() { [ "$(probe caption2 | tr -d '\r\n')" = "$1" ]; }
 
 # What the reader reads in the active window equals the lines given on
 # stdin; the reader's own complaint (a control without a name) is shown.
+# With --message-box: the buttons are the system's, named in its language,
+# and read as 'push button (the system's)' once the reader found a name.
 expect_view() {
-  local expected
+  local expected system=""
+  [ "${1:-}" = --message-box ] && system=1
   expected=$(cat)
-  view_is() { [ "$(reader view 2>"$E2E_DIR/reader.err")" = "$expected" ]; }
+  read_view() {
+    if [ -n "$system" ]; then
+      reader view | sed 's/^push button ".*"$/push button (the system'"'"'s)/'
+    else
+      reader view
+    fi
+  }
+  view_is() { [ "$(read_view 2>/dev/null)" = "$expected" ]; }
   poll 10 view_is && return 0
   fail "a screen reader reads:
-$(reader view 2>&1)
+$(read_view 2>&1)
 and should read:
 $expected"
 }
@@ -85,14 +95,14 @@ EOF
 expect_escape_cancels
 poll 10 probe focused || fail "the document did not get the focus back after the key set-up"
 
-# ---- The keyboard check: a question, then the keys that arrived. The
-# buttons of these message boxes are the system's, named in its language.
+# ---- The keyboard check: a question, then the keys that arrived, in the
+# system's message boxes.
 probe command 216  # Probar teclado braille...
 wait_dialog "Celdana"
-expect_view <<'EOF'
+expect_view --message-box <<'EOF'
 window "Celdana"
-push button "OK"
-push button "Cancel"
+push button (the system's)
+push button (the system's)
 text "Pulse a la vez las teclas F D S J K L Espacio y suéltelas. D..."
 EOF
 expect_tab_reaches_all
@@ -105,10 +115,10 @@ poll 10 probe focused || fail "the document did not get the focus for the check"
 xdotool keydown f keydown d keydown s keydown j keydown k keydown l keydown space \
   keyup f keyup d keyup s keyup j keyup k keyup l keyup space
 wait_dialog "Celdana"
-expect_view <<'EOF'
+expect_view --message-box <<'EOF'
 window "Celdana"
-push button "Yes"
-push button "No"
+push button (the system's)
+push button (the system's)
 text "Han llegado todas las teclas: F D S J K L Espacio. Este tecl..."
 EOF
 expect_tab_reaches_all
