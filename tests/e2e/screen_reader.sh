@@ -84,14 +84,23 @@ xdotool key Escape
 poll 10 caption_is "texto.txt - Celdana" || fail "Escape did not close the help"
 
 # ---- The keyboard set-up: every key is the answer, Tab and Enter included
-# (they are refused and asked again); Escape keeps the old keys.
+# (refused, and the same key asked again); Escape keeps the old keys.
 probe command 214  # Configurar teclado braille...
 wait_dialog "Configurar teclado braille"
-expect_view <<'EOF'
+key_setup_view() {
+  expect_view <<'EOF'
 window "Configurar teclado braille"
 text "Pulse la tecla del punto 1"
 push button "Cancelar"
 EOF
+}
+key_setup_view
+xdotool key Tab
+poll 10 played_at_least "Negativo async" 1 || fail "Tab was not refused as a dot key"
+key_setup_view
+xdotool key Return
+poll 10 played_at_least "Negativo async" 2 || fail "Enter was not refused as a dot key"
+key_setup_view
 expect_escape_cancels
 poll 10 probe focused || fail "the document did not get the focus back after the key set-up"
 
