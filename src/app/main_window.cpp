@@ -207,7 +207,7 @@ void TForm1::EscribirConfiguracion() {
     ini.WriteBool(kSeccion, "Celdana", BrailleActivado());
     ini.WriteBool(kSeccion, "Sonido", SonidoActivado());
     ini.WriteInteger(kSeccion, "FuenteBraille",
-                     p_.menu.Item(QueFuente1).Caption() == "Fuente por defecto" ? 1 : 0);
+                     CaptionText(p_.menu.Item(QueFuente1).Caption()) == "Fuente por defecto" ? 1 : 0);
     ini.WriteInteger(kSeccion, "TFuente", Memo1.FontSize());
     const WindowPlacement ventana = p_.window.Placement();
     ini.WriteInteger(kSeccion, "Ancho", ventana.width);

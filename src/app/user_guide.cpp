@@ -33,15 +33,28 @@ std::vector<ComandoDeGuia> ComandosDe(std::span<const Fila> filas) {
             const auto fila =
                 std::find_if(filas.begin(), filas.end(), [&](const Fila& f) { return f.id == padre; });
             if (fila == filas.end()) break;
-            texto = texto.empty() ? std::string(fila->caption) : std::string(fila->caption) + " > " + texto;
+            texto = texto.empty() ? CaptionText(fila->caption) : CaptionText(fila->caption) + " > " + texto;
             padre = fila->parent;
         }
         return texto;
     };
+    // "Alt+A, I, C": the menu bar's access key with Alt, then each menu's.
+    auto letras = [&](const Fila& ultima) {
+        std::string texto(1, AccessKey(ultima.caption));
+        for (int padre = ultima.parent; padre != 0;) {
+            const auto fila =
+                std::find_if(filas.begin(), filas.end(), [&](const Fila& f) { return f.id == padre; });
+            if (fila == filas.end()) break;
+            texto = std::string(1, AccessKey(fila->caption)) + ", " + texto;
+            padre = fila->parent;
+        }
+        return "Alt+" + texto;
+    };
     std::vector<ComandoDeGuia> comandos;
     for (const Fila& fila : filas) {
         if (esMenu(fila.id)) continue;
-        ComandoDeGuia comando{ruta(fila.parent), fila.caption, ShortcutText(fila.shortcut), {}};
+        ComandoDeGuia comando{
+            ruta(fila.parent), CaptionText(fila.caption), ShortcutText(fila.shortcut), {}, letras(fila)};
         for (const ComandoDeGuia& anterior : comandos)
             if (!comando.teclas.empty() && anterior.teclas == comando.teclas) {
                 comando.atiende = anterior.orden;
@@ -177,12 +190,12 @@ std::string LineaDeComando(const ComandoDeGuia& comando) {
     const std::size_t submenu = comando.ruta.find(" > ");
     if (submenu != std::string::npos) linea += comando.ruta.substr(submenu + 3) + " > ";
     linea += comando.orden + ": ";
-    if (comando.teclas.empty()) return linea + "sin teclas, desde el menú."_cp1252;
+    if (comando.teclas.empty()) return linea + "sin teclas, desde el menú: "_cp1252 + comando.letras + ".";
     linea += comando.teclas + ".";
     if (!comando.atiende.empty())
-        linea +=
-            " Estas teclas ejecutan antes \"" + comando.atiende + "\"; esta orden se elige desde el menú."_cp1252;
-    return linea;
+        return linea + " Estas teclas ejecutan antes \"" + comando.atiende +
+               "\"; esta orden se elige desde el menú: "_cp1252 + comando.letras + ".";
+    return linea + " Desde el menú: "_cp1252 + comando.letras + ".";
 }
 
 std::string GuiaDeCeldana() {
@@ -318,8 +331,15 @@ std::string GuiaDeCeldana() {
           "recuerda el tamaño de la ventana al cerrarse."_cp1252);
 
     Parte(guia, 3, "Los menús y sus teclas"_cp1252);
-    Linea(guia, "Todas las órdenes de la ventana principal, menú por menú, con sus teclas:"_cp1252);
-    ListaDeComandos(guia, ComandosVentanaPrincipal());
+    const std::vector<ComandoDeGuia> principales = ComandosVentanaPrincipal();
+    const auto guardar = std::find_if(principales.begin(), principales.end(),
+                                      [](const ComandoDeGuia& c) { return c.orden == "Guardar"; });
+    Linea(guia,
+          "Alt y la letra subrayada del nombre de un menú lo abren; dentro del menú, la letra subrayada de "
+          "una orden la elige"_cp1252 +
+              (guardar == principales.end() ? std::string() : ": " + guardar->letras + " es Archivo, Guardar") +
+              ". Todas las órdenes de la ventana principal, menú por menú, con sus teclas y sus letras:"_cp1252);
+    ListaDeComandos(guia, principales);
     Linea(guia,
           "La ayuda (F1) se muestra en lugar del documento y se cierra con Escape. Al cerrar Celdana con un "
           "texto cambiado, el programa pregunta si se guardan los cambios.");

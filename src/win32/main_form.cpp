@@ -8,6 +8,7 @@
 
 #include "app/main_window.h"
 #include "app/menu_table.h"
+#include "win32/accessible_name.h"
 #include "win32/background_recovery_store.h"
 #include "win32/check.h"
 #include "win32/control_ids.h"
@@ -158,7 +159,10 @@ void MainForm::Show(int showCommand) {
 }
 
 void MainForm::CreateControls() {
+    // Screen readers name each area by the label before it.
+    CreateAccessibleName(hwnd_, instance_, "Documento");
     memo1_ = std::make_unique<EditTextArea>(CreateEdit(hwnd_, instance_, kDocumentEditId, true));
+    CreateAccessibleName(hwnd_, instance_, "Ayuda");
     HWND help = CreateEdit(hwnd_, instance_, kHelpEditId, false);
     memo2_ = std::make_unique<EditTextArea>(help);
     memo2_->SetReadOnly(true);

@@ -175,17 +175,17 @@ TEST_F(HelpTest, CtrlFSwitchesOnlyWhenTheSystemListsTheFont) {
     h.sounds.Clear();
     h.form.CambiarFuenteClick();  // not installed: nothing at all
     EXPECT_EQ(h.memo1.FontName(), "Courier New");
-    EXPECT_EQ(h.menu.Item(QueFuente1).caption, "Fuente Braille");
+    EXPECT_EQ(h.menu.Item(QueFuente1).caption, "&Fuente Braille");  // its access key kept
     EXPECT_TRUE(h.sounds.played.empty());
 
     h.SetSound(false);  // both sounds play in any case
     h.fonts.screenFonts.push_back("zavarirova6");
     h.form.CambiarFuenteClick();
     EXPECT_EQ(h.memo1.FontName(), "zavarirova6");  // the name as listed
-    EXPECT_EQ(h.menu.Item(QueFuente1).caption, "Fuente por defecto");
+    EXPECT_EQ(h.menu.Item(QueFuente1).caption, "&Fuente por defecto");
     h.form.CambiarFuenteClick();
     EXPECT_EQ(h.memo1.FontName(), "Courier New");
-    EXPECT_EQ(h.menu.Item(QueFuente1).caption, "Fuente Braille");
+    EXPECT_EQ(h.menu.Item(QueFuente1).caption, "&Fuente Braille");  // its access key kept
     EXPECT_EQ(h.sounds.Names(), (Strings{"Alto", "Bajo"}));
 }
 
