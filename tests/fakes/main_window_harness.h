@@ -8,6 +8,7 @@
 #include "fakes/fake_find_dialogs.h"
 #include "fakes/fake_keyboard_ports.h"
 #include "fakes/fake_line_ports.h"
+#include "fakes/fake_moving_ports.h"
 #include "fakes/fake_moving_text_launcher.h"
 #include "fakes/fake_ports.h"
 #include "fakes/fake_system_fonts.h"
@@ -51,6 +52,7 @@ struct MainWindowHarness {
     FakeDevicePorts devices;
     FakeKeyPrompt keyPrompt;
     FakeAnnouncer announcer;
+    FakeChoiceDialog choiceDialog;
     TForm1 form{MainWindowPorts{.window = window,
                                 .memo1 = memo1,
                                 .memo2 = memo2,
@@ -69,7 +71,8 @@ struct MainWindowHarness {
                                 .shell = shell,
                                 .devices = devices,
                                 .keyPrompt = keyPrompt,
-                                .announcer = announcer}};
+                                .announcer = announcer,
+                                .choiceDialog = choiceDialog}};
     KeyDriver keys{memo1, KeyHandlers{[this](std::uint16_t& k, ShiftState s) { form.Memo1KeyDown(k, s); },
                                       [this](char& k) { form.Memo1KeyPress(k); },
                                       [this](std::uint16_t& k, ShiftState s) { form.Memo1KeyUp(k, s); }}};

@@ -494,6 +494,14 @@ unsigned char PuntosDeBrf(char c) { return kPuntosDeBrf[static_cast<U>(c)]; }
 
 char CeldaEnBrf(unsigned char puntos) { return kBrfAscii[puntos & 0x3F]; }
 
+bool SonBytesBrf(std::string_view bytes) {
+    for (char c : bytes) {
+        if (c == '\x1A') break;
+        if ((c < 0x20 || c > 0x7E) && c != '\r' && c != '\n' && c != '\f') return false;
+    }
+    return true;
+}
+
 std::string BrfAANSI(std::string_view brf) {
     // The file's lines as cells, page by page, without the trailing blank
     // lines and the page numbers of each page.
