@@ -23,7 +23,7 @@ iconv -f utf-8 -t cp1252 "$docs/texto.utf8" | sed 's/$/\r/' | head -c -2 >"$docs
 
 # What liblouis reads back from a BRF, word by word (it takes backslash
 # escapes, so the sign "\" goes doubled; pages and CR are no concern of it).
-louis_reads() { tr -d '\r\f' <"$1" | sed 's/\\/\\\\/g' | lou_translate --backward "$tables" | tr -s ' \n' '\n\n'; }
+louis_reads() { tr -d '\r\f' <"$1" | sed 's/\\/\\\\/g' | lou_translate --backward "$tables" | tr -s ' \n' '\n\n' | sed '/^$/d'; }
 
 printf '[Celdana]\r\nCeldana=0\r\nSonido=1\r\n' >"$E2E_DIR/celdana.ini"
 start_celdana
