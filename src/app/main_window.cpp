@@ -178,6 +178,7 @@ void TForm1::LeerConfiguracion() {
     }
     p_.window.SetPlacement(ventana);
     LeerTeclado(ini);
+    LeerPaginaBraille(ini);
 }
 
 bool TForm1::FormCloseQuery() {
@@ -214,6 +215,7 @@ void TForm1::EscribirConfiguracion() {
     ini.WriteInteger(kSeccion, "Alto", ventana.height);
     ini.WriteBool(kSeccion, "Maximizada", ventana.maximized);
     EscribirTeclado(ini);
+    EscribirPaginaBraille(ini);
     CrearCarpetaDeConfiguracion();
     p_.files.WriteFile(ruta, ini.ToText());
 }

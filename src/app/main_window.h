@@ -6,6 +6,7 @@
 
 #include "app/keys.h"
 #include "app/ports/announcer.h"
+#include "app/ports/choice_dialog.h"
 #include "app/ports/clock.h"
 #include "app/ports/device_ports.h"
 #include "app/ports/file_dialogs.h"
@@ -23,6 +24,7 @@
 #include "app/ports/text_area.h"
 #include "app/ports/timer.h"
 #include "app/ports/window.h"
+#include "core/braille/brf.h"
 #include "core/braille/cell_rules.h"
 #include "core/braille/dot_keys.h"
 #include "core/braille/keyboard_cells.h"
@@ -45,6 +47,7 @@ enum class TipoDocumento {
     Utf8,     // UTF-8 (with its mark when the file had one)
     Utf16,    // UTF-16 little-endian with its mark
     Utf16Be,  // UTF-16 big-endian with its mark
+    Brf,      // braille pages in North American Braille ASCII
 };
 
 // The document's font size in points: the settings and the size commands
@@ -72,9 +75,10 @@ struct MainWindowPorts {
     Clock& clock;
     Shell& shell;
     DevicePorts& devices;
-    KeyPrompt& keyPrompt;     // the set-up of the dot keys
-    Announcer& announcer;     // the character a chord typed, for screen readers
-    RecoveryStore& recovery;  // the recovery copy of unsaved text
+    KeyPrompt& keyPrompt;        // the set-up of the dot keys
+    Announcer& announcer;        // the character a chord typed, for screen readers
+    RecoveryStore& recovery;     // the recovery copy of unsaved text
+    ChoiceDialog& choiceDialog;  // DialogoDeSeleccion
 };
 
 // The main window: the document, the braille keyboard and every menu command.
@@ -116,6 +120,7 @@ public:
     void TextoEnMovimientoClick();
     void PortaThielComClick();
     void PortaThielLPTClick();
+    void ConfigurarPaginaBrailleClick();
     void EditUndo();
     void EditCopy();
     void EditCut();
@@ -180,6 +185,8 @@ public:
     const std::string& SaveDialogFileName() const { return SaveDialogFileName_; }
     int SaveDialogFilterIndex() const { return SaveDialogFilterIndex_; }
     TipoDocumento TipoArchivo() const { return TipoArchivo_; }
+    // The braille page of BRF saves (section "Pagina braille").
+    const braille::PaginaBraille& FormatoBraille() const { return FormatoBraille_; }
     Answer RespuestaGuardar() const { return RespuestaGuardar_; }
 
 private:
@@ -239,6 +246,12 @@ private:
     // Settings of the keyboard's section.
     void LeerTeclado(const IniDocument& ini);
     void EscribirTeclado(IniDocument& ini);
+    // Settings of the braille page (braille_page.cpp).
+    void LeerPaginaBraille(const IniDocument& ini);
+    void EscribirPaginaBraille(IniDocument& ini) const;
+    // A number of the braille page asked in DialogoDeSeleccion until it is
+    // in range; nothing when cancelled.
+    std::optional<int> PedirMedidaBraille(const std::string& pregunta, int actual, int minimo, int maximo);
     void OrdenDeAcorde(braille::OrdenDeAcorde orden);
     void Celda(const std::string& acorde);  // a sign or a cell
     int CalcularLinea(int caret) const;     // LineaActual's rule for any caret
@@ -278,6 +291,7 @@ private:
     bool Guardar();      // Save; false when nothing was written
     bool GuardarComo();  // Save As; false when nothing was written
     void EscribirDocumento(const std::string& ruta, TipoDocumento tipo, bool marca);
+    void AvisarSinSigno(int sinSigno);  // after a BRF save: characters with no braille sign
 
     // Selects the next match in Memo1 from its selection; false leaves it.
     bool FindInMemo(const std::string& texto, const OpcionesBusqueda& opciones);
@@ -322,6 +336,7 @@ private:
     // the first save asks before replacing another file of that name.
     std::string ArchivoAbierto_;
     bool MarcaUtf8_ = false;  // a "utf8" document is written back with its mark
+    braille::PaginaBraille FormatoBraille_;
 
     int Pulsos_ = 0;
     std::string TextoTrabajo_;

@@ -23,6 +23,7 @@ enum MenuId : int {
     ImprimirBraille1,
     PortaThiel1,
     PortaThiel2,
+    PaginaBraille1,
     Edit1 = 200,
     Undo1,
     Copy1,

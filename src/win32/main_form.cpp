@@ -22,6 +22,7 @@
 #include "win32/guarded.h"
 #include "win32/key_prompt_dialog.h"
 #include "win32/menu_host.h"
+#include "win32/moving_text_adapters.h"
 #include "win32/moving_text_form.h"
 #include "win32/regional_clock.h"
 #include "win32/rich_text_reader.h"
@@ -120,6 +121,7 @@ void MainForm::Show(int showCommand) {
     keyPrompt_ = std::make_unique<KeyPromptDialog>(instance_, hwnd_);
     announcer_ = std::make_unique<UiaAnnouncer>(memo1_->Handle());
     recovery_ = std::make_unique<BackgroundRecoveryStore>();
+    choiceDialog_ = std::make_unique<RunTimeChoiceDialog>(instance_, hwnd_);
     form_ = std::make_unique<TForm1>(MainWindowPorts{.window = *window_,
                                                      .memo1 = *memo1_,
                                                      .memo2 = *memo2_,
@@ -139,7 +141,8 @@ void MainForm::Show(int showCommand) {
                                                      .devices = *devices_,
                                                      .keyPrompt = *keyPrompt_,
                                                      .announcer = *announcer_,
-                                                     .recovery = *recovery_});
+                                                     .recovery = *recovery_,
+                                                     .choiceDialog = *choiceDialog_});
     memo1_->SetKeyHandlers({
         [this](std::uint16_t& key, ShiftState s) { Guarded([&] { form_->Memo1KeyDown(key, s); }); },
         [this](char& key) { Guarded([&] { form_->Memo1KeyPress(key); }); },

@@ -31,6 +31,7 @@ class WinDevicePorts;
 class KeyPromptDialog;
 class UiaAnnouncer;
 class BackgroundRecoveryStore;
+class RunTimeChoiceDialog;
 
 // The main window on screen: a top-level window with the menu bar, the
 // document's EDIT and the hidden help EDIT, all events handed to TForm1.
@@ -96,6 +97,7 @@ private:
     std::unique_ptr<KeyPromptDialog> keyPrompt_;
     std::unique_ptr<UiaAnnouncer> announcer_;
     std::unique_ptr<BackgroundRecoveryStore> recovery_;
+    std::unique_ptr<RunTimeChoiceDialog> choiceDialog_;
     std::unique_ptr<TForm1> form_;
 };
 

@@ -40,8 +40,8 @@ TEST_F(HelpTest, F1ShowsTheHelpAndEscapeGoesBackToTheDocument) {
     // Thirteen paragraphs, the seventh of two lines and the ninth of eight,
     // then the closing line.
     EXPECT_EQ(NumeroDeLineas(h.memo2.Text()), 13 + 1 + 7 + 1);
-    for (const char* feature : {"Configurar teclado braille", "Probar teclado braille",
-                                "Escritura con una mano", "copia de recuperaci\xF3n"})
+    for (const char* feature : {"Configurar teclado braille", "Probar teclado braille", "Escritura con una mano",
+                                "copia de recuperaci\xF3n", "Braille BRF (*.brf)", "Configurar p\xE1gina braille"})
         EXPECT_NE(h.memo2.Text().find(feature), std::string::npos) << feature;
     const std::string& help = h.memo2.Text();
     EXPECT_TRUE(help.starts_with("  \"Celdana\" es un Celdana de 6 puntos"));

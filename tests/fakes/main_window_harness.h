@@ -8,6 +8,7 @@
 #include "fakes/fake_find_dialogs.h"
 #include "fakes/fake_keyboard_ports.h"
 #include "fakes/fake_line_ports.h"
+#include "fakes/fake_moving_ports.h"
 #include "fakes/fake_moving_text_launcher.h"
 #include "fakes/fake_ports.h"
 #include "fakes/fake_recovery_store.h"
@@ -56,6 +57,7 @@ struct MainWindowHarness {
     FakeKeyPrompt keyPrompt;
     FakeAnnouncer announcer;
     FakeRecoveryStore recovery{files};
+    FakeChoiceDialog choiceDialog;
     TForm1 form{MainWindowPorts{.window = window,
                                 .memo1 = memo1,
                                 .memo2 = memo2,
@@ -75,7 +77,8 @@ struct MainWindowHarness {
                                 .devices = devices,
                                 .keyPrompt = keyPrompt,
                                 .announcer = announcer,
-                                .recovery = recovery}};
+                                .recovery = recovery,
+                                .choiceDialog = choiceDialog}};
     KeyDriver keys{memo1, KeyHandlers{[this](std::uint16_t& k, ShiftState s) { form.Memo1KeyDown(k, s); },
                                       [this](char& k) { form.Memo1KeyPress(k); },
                                       [this](std::uint16_t& k, ShiftState s) { form.Memo1KeyUp(k, s); }}};
