@@ -129,6 +129,15 @@ void TopLevelWindow::SetPlacement(const WindowPlacement& placement) {
     startsMaximized_ = placement.maximized;
 }
 
+// Closed maximised, it opens maximised, unless started minimised.
+void TopLevelWindow::Show() {
+    if (IsWindowVisible(hwnd_)) return;
+    const bool normal =
+        showCommand_ == SW_SHOWNORMAL || showCommand_ == SW_SHOWDEFAULT || showCommand_ == SW_SHOW;
+    ShowWindow(hwnd_, normal && startsMaximized_ ? SW_SHOWMAXIMIZED : showCommand_);
+    UpdateWindow(hwnd_);
+}
+
 class WinMenu::WinMenuItem : public MenuItem {
 public:
     WinMenuItem(HMENU bar, int id, std::string shortcut)
