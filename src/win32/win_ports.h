@@ -40,6 +40,7 @@ private:
 
     HINSTANCE module_;
     HANDLE thread_ = nullptr;
+    bool threadTried_ = false;
     HANDLE wake_ = nullptr;  // auto-reset: requests are waiting
     CRITICAL_SECTION lock_;
     std::deque<Request> queue_;
