@@ -65,14 +65,13 @@ BENCHMARK_CAPTURE(BM_AcordeFJ, caret_al_principio, Caret::Start)
     ->Arg(static_cast<std::int64_t>(kMegabyte))
     ->Unit(benchmark::kMicrosecond);
 
-// Only the commit: the key-up of J that completes the chord (the cell is
-// looked up, the text updated, the caret placed). The events before it run
-// untimed, so this is the part win32_latency.cpp times under Wine.
-void BM_SoltarUltimaTecla(benchmark::State& state, Caret where) {
-    const std::string documento = LinesDocument(static_cast<std::size_t>(state.range(0)));
-    const int caret = CaretIn(documento, where);
-    celdana::MainWindowHarness h;
-    h.form.FormCreate();
+// Chord after chord on a fresh copy of the document, times the key-up of J
+// that completes the chord (the cell is looked up, the text updated, the
+// caret placed) and then `despues`, the work that follows it on the same
+// thread. The events before it run untimed.
+template <typename Despues>
+void TimeCommits(benchmark::State& state, celdana::MainWindowHarness& h, const std::string& documento,
+                 int caret, Despues despues) {
     h.memo1.Load(documento, caret);
     for (auto _ : state) {
         h.memo1.Load(documento, caret);
@@ -83,10 +82,19 @@ void BM_SoltarUltimaTecla(benchmark::State& state, Caret where) {
         h.keys.Release('F');
         const auto start = std::chrono::steady_clock::now();
         h.keys.Release('J');
+        despues();
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
     if (h.memo1.Text().size() != documento.size() + 1) state.SkipWithError("the chord typed nothing");
+}
+
+// Only the commit: the part win32_latency.cpp times under Wine.
+void BM_SoltarUltimaTecla(benchmark::State& state, Caret where) {
+    const std::string documento = LinesDocument(static_cast<std::size_t>(state.range(0)));
+    celdana::MainWindowHarness h;
+    h.form.FormCreate();
+    TimeCommits(state, h, documento, CaretIn(documento, where), [] {});
 }
 BENCHMARK_CAPTURE(BM_SoltarUltimaTecla, caret_al_final, Caret::End)
     ->Arg(0)
@@ -95,6 +103,33 @@ BENCHMARK_CAPTURE(BM_SoltarUltimaTecla, caret_al_final, Caret::End)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SoltarUltimaTecla, caret_en_medio, Caret::Middle)
     ->Arg(static_cast<std::int64_t>(kMegabyte))
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The commit on 1 MB and the timer tick after it, with the recovery copy
+// on: the clock moves `msPorAcorde` per chord, so the copy is due as often
+// as a typist at that pace would make it (250 ms: every 12th chord takes
+// the copy's snapshot; 3000 ms: every chord does). With 0 the copy is never
+// due: the copy off, only the change listener's note of the time left. The
+// store keeps the snapshot waiting, as the worker thread would take it:
+// what is timed is what the user-interface thread does.
+void BM_SoltarConCopia(benchmark::State& state, std::int64_t msPorAcorde) {
+    const std::string documento = LinesDocument(kMegabyte);
+    celdana::MainWindowHarness h;
+    h.form.FormCreate();
+    h.recovery.workerBusy = true;
+    TimeCommits(state, h, documento, static_cast<int>(documento.size()), [&] {
+        h.clock.milliseconds += msPorAcorde;
+        h.form.Repetir1();
+    });
+    // With the copy off it is never taken; on, a run long enough takes it.
+    const bool debida = state.iterations() * msPorAcorde > 2 * celdana::kEsperaMaximaDeCopiaMs;
+    if ((msPorAcorde == 0 && h.recovery.writesAsked > 0) || (debida && h.recovery.writesAsked == 0))
+        state.SkipWithError("the copy was not taken as planned");
+}
+BENCHMARK_CAPTURE(BM_SoltarConCopia, copia_no, 0)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SoltarConCopia, copia_si, 250)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SoltarConCopia, copia_en_cada_acorde, 3000)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 

@@ -17,5 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(otra->ruta == documento->ruta && otra->sinNombre == documento->sinNombre);
     FUZZ_CHECK(otra->tipo == documento->tipo && otra->marca == documento->marca);
     FUZZ_CHECK(otra->leido == documento->leido && otra->texto == documento->texto);
+    FUZZ_CHECK(otra->fecha == documento->fecha && otra->hora == documento->hora);
     return 0;
 }

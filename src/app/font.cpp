@@ -83,18 +83,18 @@ void TForm1::InstalarFuenteBraille() {
 
 void TForm1::CambiarFuenteClick() {
     MenuItem& item = p_.menu.Item(QueFuente1);
-    if (item.Caption().find("Fuente B") != std::string::npos) {
+    if (CaptionText(item.Caption()).find("Fuente B") != std::string::npos) {
         for (const std::string& cara : p_.fonts.ScreenFonts()) {
             if (!MismoNombre(cara, kCaraBraille)) continue;
             Memo1.SetFontName(cara);
-            item.SetCaption("Fuente por defecto");
+            item.SetCaption("&Fuente por defecto");
             SonarSiempre(sound::Alto);
             return;
         }
         return;  // not installed yet: nothing happens
     }
     Memo1.SetFontName("Courier New");
-    item.SetCaption("Fuente Braille");
+    item.SetCaption("&Fuente Braille");
     SonarSiempre(sound::Bajo);
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 // The help paragraphs, one line each unless they hold line breaks
 // (Windows-1252 text).
-constexpr std::array<std::string_view, 12> TextosAyuda{
+constexpr std::array<std::string_view, 13> TextosAyuda{
     "  \"Celdana\" es un Celdana de 6 puntos, con el que se escribe texto ANSI.",
     "  Independientemente de su extensión, los archivos Braille, DOC, RTF o Texto MS-DOS, se abren como texto ANSI. El texto MS-DOS se guarda como texto MS-DOS, los demás, como texto ANSI."_cp1252,
     "  Caracteres como [!], [?], [+], etc., son tratados de forma apropiada.",
@@ -43,7 +43,12 @@ constexpr std::array<std::string_view, 12> TextosAyuda{
     "con las teclas de los puntos 4, 5 y 6. Un tono marca la primera mitad, y Retroceso la borra. Las "
     "órdenes "
     "de la tecla blanca con puntos se escriben con la tecla blanca pulsada en las dos mitades."_cp1252,
+    "  Mientras hay cambios sin guardar, Celdana guarda cada pocos segundos una copia de recuperación. "
+    "Si el programa termina sin cerrarse (se cuelga, se va la luz, se termina desde el administrador de "
+    "tareas o se acaba la sesión de Windows), al abrirlo de nuevo ofrece recuperar el texto: como mucho "
+    "se pierden los últimos cinco segundos de trabajo."_cp1252,
 };
+static_assert(kSegundosEnRiesgo == 5, "the help tells the seconds a kill may cost in words");
 constexpr std::string_view TextoSalirAyuda = "Para salir de esta ayuda, pulse Escape.";
 
 // The about text's 21 characters, kept in reverse order.

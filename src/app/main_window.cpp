@@ -41,7 +41,11 @@ constexpr int kAltoMinimo = 200;
 
 TForm1::TForm1(const MainWindowPorts& ports) : p_(ports), Memo1(ports.memo1), Memo2(ports.memo2) {
     // Every change of the document, the program's and the control's own.
-    Memo1.SetBeforeChange([this](int desde) { FijarLineaActual(desde); });
+    // The recovery copy only notes the time: it is written on a later tick.
+    Memo1.SetBeforeChange([this](int desde) {
+        FijarLineaActual(desde);
+        PlanDeCopia_.Cambio(p_.clock.SteadyMilliseconds());
+    });
 }
 
 TForm1::~TForm1() { Memo1.SetBeforeChange(nullptr); }
@@ -216,7 +220,7 @@ void TForm1::EscribirConfiguracion() {
     ini.WriteBool(kSeccion, "Celdana", BrailleActivado());
     ini.WriteBool(kSeccion, "Sonido", SonidoActivado());
     ini.WriteInteger(kSeccion, "FuenteBraille",
-                     p_.menu.Item(QueFuente1).Caption() == "Fuente por defecto" ? 1 : 0);
+                     CaptionText(p_.menu.Item(QueFuente1).Caption()) == "Fuente por defecto" ? 1 : 0);
     ini.WriteInteger(kSeccion, "TFuente", Memo1.FontSize());
     const WindowPlacement ventana = p_.window.Placement();
     ini.WriteInteger(kSeccion, "Ancho", ventana.width);
@@ -238,10 +242,13 @@ void TForm1::Repetir1() {
     if (++Pulsos_ >= kPulsosMaximo) Pulsos_ = 0;
     RevisarAviso();
     CaducarMitad();
+    RevisarRecuperacion();
 }
 
+// A saved text loses its recovery copy at once, not at the next tick.
 void TForm1::MenuCommand(int id) {
     RunMenuCommand(MainMenuTable(), p_.menu, *this, id);
+    RevisarRecuperacion();
 }
 
 // The moving-text window for low-vision reading, over this one, with the

@@ -14,6 +14,7 @@
 #include "app/ports/menu.h"
 #include "app/ports/moving_text_launcher.h"
 #include "app/ports/prompts.h"
+#include "app/ports/recovery_store.h"
 #include "app/ports/rich_text.h"
 #include "app/ports/shell.h"
 #include "app/ports/sound_player.h"
@@ -26,11 +27,13 @@
 #include "core/braille/dot_keys.h"
 #include "core/braille/keyboard_cells.h"
 #include "core/braille/one_hand.h"
+#include "core/recovery_schedule.h"
 #include "core/search.h"
 
 namespace celdana {
 
 struct LineaLeida;
+struct DocumentoRecuperado;
 class IniDocument;
 
 // How Save turns the document's text back into its file (TipoArchivo): set
@@ -69,8 +72,9 @@ struct MainWindowPorts {
     Clock& clock;
     Shell& shell;
     DevicePorts& devices;
-    KeyPrompt& keyPrompt;  // the set-up of the dot keys
-    Announcer& announcer;  // the character a chord typed, for screen readers
+    KeyPrompt& keyPrompt;     // the set-up of the dot keys
+    Announcer& announcer;     // the character a chord typed, for screen readers
+    RecoveryStore& recovery;  // the recovery copy of unsaved text
 };
 
 // The main window: the document, the braille keyboard and every menu command.
@@ -85,9 +89,9 @@ public:
     void FormCreate();
     bool FormCloseQuery();  // true when the window may close
     void Repetir1();        // tick of Temporizador, every 50 ms
-    // The Windows session is about to end (log-off, shutdown, restart): unsaved
-    // text is kept in a recovery file, offered back at the next start. True
-    // when the session may end; false only when the text could not be kept.
+    // The Windows session is about to end (log-off, shutdown, restart): the
+    // recovery copy of unsaved text is brought up to date at once. True when
+    // the session may end; false only when the text could not be kept.
     bool FormQueryEndSession();
     // The session ends now (`terminando`), or its end was called off.
     void FormEndSession(bool terminando);
@@ -192,10 +196,16 @@ private:
     void AplicarVentanaYFuente(const IniDocument& ini);
     void AplicarConfiguracion(const IniDocument& ini);
     void EscribirConfiguracion();  // throws AppError when the file cannot be read or written
-    // Recovery of the text kept when a session ended (session_end.cpp).
+    // The recovery copy of unsaved text (recovery_copy.cpp): each running
+    // window holds a numbered slot (a copy and its lock file) of its own.
     std::string RutaDeRecuperacion(int numero) const;
-    void OfrecerRecuperacion();
-    void DescartarRecuperacion();  // removes the recovery file of this window, if any
+    std::string RutaDeCerrojo(int numero) const;
+    bool TomarRanura();          // a free slot for this window; false when none is left
+    void OfrecerRecuperacion();  // at start-up: the copies of programs no longer running
+    void ApartarCopiaIncompleta(const std::string& ruta, const std::string& bytes);
+    void RevisarRecuperacion();  // every tick and command: the copy written or removed as due
+    DocumentoRecuperado CopiaDelDocumento() const;  // the document as its copy keeps it
+    void DescartarRecuperacion();                   // closing: the copy removed, the slot given up
     void ActualizarTitulo();
 
     // Sounds: Sonar obeys the "Sonido" switch, SonarSiempre plays in any case.
@@ -305,7 +315,9 @@ private:
 
     std::string CarpetaDeTrabajo_;
     std::string RutaConfiguracion_;
-    std::string RecuperacionEscrita_;  // the recovery file written when the session was to end
+    int RanuraDeCopia_ = 0;      // the recovery slot this window holds, from 1; 0 for none
+    bool CopiaEscrita_ = false;  // the slot holds (or is about to hold) a copy of the document
+    PlanDeCopia PlanDeCopia_;    // when the copy is next due
     std::string OpenDialogFileName_;
     std::string SaveDialogFileName_;
     int SaveDialogFilterIndex_ = 1;

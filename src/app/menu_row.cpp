@@ -1,6 +1,7 @@
 #include "app/menu_row.h"
 
 #include "app/keys.h"
+#include "core/ansi_case.h"
 #include "core/cp1252_literal.h"
 
 namespace celdana {
@@ -19,6 +20,25 @@ std::string ShortcutText(const Shortcut& shortcut) {
     if (shortcut.ctrl) text += "Ctrl+";
     if (shortcut.shift) text += "Mayús+"_cp1252;
     return text + KeyName(shortcut.key);
+}
+
+std::string CaptionText(std::string_view caption) {
+    std::string text;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+        text += caption[i];
+    }
+    return text;
+}
+
+char AccessKey(std::string_view caption) {
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        if (caption[i + 1] != '&')
+            return static_cast<char>(kMayusculasAnsi[static_cast<unsigned char>(caption[i + 1])]);
+        ++i;  // "&&": a "&" of the text
+    }
+    return '\0';
 }
 
 }  // namespace celdana

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "app/ports/menu.h"
 
@@ -28,6 +29,15 @@ constexpr Shortcut Alone(std::uint16_t key) { return {key, false, false}; }
 // "Ctrl+Mayús+G" style text of a shortcut, as shown beside the caption.
 std::string ShortcutText(const Shortcut& shortcut);
 
+// A caption marks its access key, the letter that chooses it with Alt or
+// inside its open menu, with "&" before it ("&Archivo" is Alt+A); "&&"
+// stands for a "&" of the text. Captions carry their marks wherever they
+// are set; this is the caption as it is shown and as a screen reader says it.
+std::string CaptionText(std::string_view caption);
+// The caption's access key in capitals ('A' for "&Archivo"); '\0' when it
+// has none.
+char AccessKey(std::string_view caption);
+
 // One row of a window's menu table (parents before children, in display
 // order); rows name the fields they set (designated initialisers) and leave
 // the others at these defaults. Of two rows with the same shortcut the first
@@ -36,7 +46,7 @@ template <typename Form>
 struct MenuRow {
     int id = 0;
     int parent = 0;            // 0 for the menu bar's own popups
-    const char* caption = "";  // Windows-1252
+    const char* caption = "";  // Windows-1252, with its access key marked: "&Guardar"
     Shortcut shortcut{};
     void (Form::*handler)() = nullptr;  // nullptr for popups and items without one
     bool autoCheck = false;             // checks and unchecks itself before its handler runs

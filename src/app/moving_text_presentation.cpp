@@ -78,7 +78,7 @@ void TForm2::NegativoNormal1Click() {
     Label1.SetColor(Label1.FontColor());
     Label1.SetFontColor(fondo);
     EnNegativo_ = !EnNegativo_;
-    p_.menu.Item(NegativoNormal1).SetCaption(EnNegativo_ ? "Normal" : "Negativo");
+    p_.menu.Item(NegativoNormal1).SetCaption(EnNegativo_ ? "&Normal" : "&Negativo");
 }
 
 void TForm2::CambiarVelocidad(int paso) {

@@ -9,6 +9,7 @@
 #include "celdana_version.h"
 #include "core/braille/keyboard_cells.h"
 #include "core/cp1252_literal.h"
+#include "core/recovery_schedule.h"
 
 namespace celdana {
 namespace {
@@ -32,15 +33,28 @@ std::vector<ComandoDeGuia> ComandosDe(std::span<const Fila> filas) {
             const auto fila =
                 std::find_if(filas.begin(), filas.end(), [&](const Fila& f) { return f.id == padre; });
             if (fila == filas.end()) break;
-            texto = texto.empty() ? std::string(fila->caption) : std::string(fila->caption) + " > " + texto;
+            texto = texto.empty() ? CaptionText(fila->caption) : CaptionText(fila->caption) + " > " + texto;
             padre = fila->parent;
         }
         return texto;
     };
+    // "Alt+A, I, C": the menu bar's access key with Alt, then each menu's.
+    auto letras = [&](const Fila& ultima) {
+        std::string texto(1, AccessKey(ultima.caption));
+        for (int padre = ultima.parent; padre != 0;) {
+            const auto fila =
+                std::find_if(filas.begin(), filas.end(), [&](const Fila& f) { return f.id == padre; });
+            if (fila == filas.end()) break;
+            texto = std::string(1, AccessKey(fila->caption)) + ", " + texto;
+            padre = fila->parent;
+        }
+        return "Alt+" + texto;
+    };
     std::vector<ComandoDeGuia> comandos;
     for (const Fila& fila : filas) {
         if (esMenu(fila.id)) continue;
-        ComandoDeGuia comando{ruta(fila.parent), fila.caption, ShortcutText(fila.shortcut), {}};
+        ComandoDeGuia comando{
+            ruta(fila.parent), CaptionText(fila.caption), ShortcutText(fila.shortcut), {}, letras(fila)};
         for (const ComandoDeGuia& anterior : comandos)
             if (!comando.teclas.empty() && anterior.teclas == comando.teclas) {
                 comando.atiende = anterior.orden;
@@ -176,12 +190,12 @@ std::string LineaDeComando(const ComandoDeGuia& comando) {
     const std::size_t submenu = comando.ruta.find(" > ");
     if (submenu != std::string::npos) linea += comando.ruta.substr(submenu + 3) + " > ";
     linea += comando.orden + ": ";
-    if (comando.teclas.empty()) return linea + "sin teclas, desde el menú."_cp1252;
+    if (comando.teclas.empty()) return linea + "sin teclas, desde el menú: "_cp1252 + comando.letras + ".";
     linea += comando.teclas + ".";
     if (!comando.atiende.empty())
-        linea +=
-            " Estas teclas ejecutan antes \"" + comando.atiende + "\"; esta orden se elige desde el menú."_cp1252;
-    return linea;
+        return linea + " Estas teclas ejecutan antes \"" + comando.atiende +
+               "\"; esta orden se elige desde el menú: "_cp1252 + comando.letras + ".";
+    return linea + " Desde el menú: "_cp1252 + comando.letras + ".";
 }
 
 std::string GuiaDeCeldana() {
@@ -213,6 +227,10 @@ std::string GuiaDeCeldana() {
           "operación se calcula, y lo demás se abre como programa, documento o página de Internet), "
           "imprime en Braille en la impresora Thiel Porta, envía el texto como mensaje de correo y lo "
           "muestra en letra grande en una ventana de texto en movimiento."_cp1252);
+    Linea(guia,
+          "En \"Guardar como\" (Ctrl+Mayús+G) basta con escribir el nombre con la extensión del formato "
+          "deseado, por ejemplo carta.txt: el formato se elige por la extensión escrita, sin recorrer la "
+          "lista de tipos."_cp1252);
     Linea(guia,
           "El texto se puede ver con la fuente normal o con la fuente Braille \"ZavarirOVA6\", que dibuja "
           "cada carácter como una celda Braille (Ctrl+F cambia de una a otra)."_cp1252);
@@ -313,11 +331,30 @@ std::string GuiaDeCeldana() {
           "recuerda el tamaño de la ventana al cerrarse."_cp1252);
 
     Parte(guia, 3, "Los menús y sus teclas"_cp1252);
-    Linea(guia, "Todas las órdenes de la ventana principal, menú por menú, con sus teclas:"_cp1252);
-    ListaDeComandos(guia, ComandosVentanaPrincipal());
+    const std::vector<ComandoDeGuia> principales = ComandosVentanaPrincipal();
+    const auto guardar = std::find_if(principales.begin(), principales.end(),
+                                      [](const ComandoDeGuia& c) { return c.orden == "Guardar"; });
+    Linea(guia,
+          "Alt y la letra subrayada del nombre de un menú lo abren; dentro del menú, la letra subrayada de "
+          "una orden la elige"_cp1252 +
+              (guardar == principales.end() ? std::string() : ": " + guardar->letras + " es Archivo, Guardar") +
+              ". Todas las órdenes de la ventana principal, menú por menú, con sus teclas y sus letras:"_cp1252);
+    ListaDeComandos(guia, principales);
     Linea(guia,
           "La ayuda (F1) se muestra en lugar del documento y se cierra con Escape. Al cerrar Celdana con un "
           "texto cambiado, el programa pregunta si se guardan los cambios.");
+    Linea(
+        guia,
+        "Mientras el documento tiene cambios sin guardar, Celdana guarda una copia de recuperación junto a "
+        "su configuración: un momento después de cada pausa al escribir, y cada pocos segundos mientras se "
+        "escribe sin parar. Si el programa termina sin cerrarse (se cuelga, se va la luz, se termina desde "
+        "el administrador de tareas o se acaba la sesión de Windows), al abrirlo de nuevo pregunta si se "
+        "recupera el texto, con el nombre del documento y la hora de la copia; Sí lo trae, sin guardar y "
+        "con su nombre, y No borra la copia. Como mucho se pierden los últimos "_cp1252 +
+            std::to_string(kSegundosEnRiesgo) +
+            " segundos de trabajo. Al guardar, o al cerrar sin guardar, la copia se borra. Cada ventana de "
+            "Celdana abierta a la vez guarda su propia copia y nunca ofrece la de otra. Una copia que no se "
+            "puede leer entera no se ofrece: Celdana avisa y la aparta con otro nombre."_cp1252);
 
     Parte(guia, 4, "La ventana de texto en movimiento");
     Linea(

@@ -15,6 +15,7 @@ struct ComandoDeGuia {
     std::string orden;    // the item's caption
     std::string teclas;   // "Ctrl+Mayus+G" style; empty when the item has no keys
     std::string atiende;  // caption of an earlier item that takes the same keys; else empty
+    std::string letras;   // its access keys from the menu bar: "Alt+A, G"
 };
 
 // The commands of the main window's menu and of the moving-text window's

@@ -8,6 +8,8 @@
 
 #include "app/main_window.h"
 #include "app/menu_table.h"
+#include "win32/accessible_name.h"
+#include "win32/background_recovery_store.h"
 #include "win32/check.h"
 #include "win32/control_ids.h"
 #include "win32/device_ports.h"
@@ -70,6 +72,9 @@ MainForm::MainForm(HINSTANCE instance) : instance_(instance) {}
 
 MainForm::~MainForm() {
     form_.reset();
+    // The copy's last removal and the locks' release are done before the
+    // program ends.
+    recovery_.reset();
     findDialogs_.reset();
     timer_.reset();
     memo1_.reset();
@@ -118,6 +123,7 @@ void MainForm::Show(int showCommand) {
     devices_ = std::make_unique<WinDevicePorts>();
     keyPrompt_ = std::make_unique<KeyPromptDialog>(instance_, hwnd_);
     announcer_ = std::make_unique<UiaAnnouncer>(memo1_->Handle());
+    recovery_ = std::make_unique<BackgroundRecoveryStore>();
     form_ = std::make_unique<TForm1>(MainWindowPorts{.window = *window_,
                                                      .memo1 = *memo1_,
                                                      .memo2 = *memo2_,
@@ -136,7 +142,8 @@ void MainForm::Show(int showCommand) {
                                                      .shell = *shell_,
                                                      .devices = *devices_,
                                                      .keyPrompt = *keyPrompt_,
-                                                     .announcer = *announcer_});
+                                                     .announcer = *announcer_,
+                                                     .recovery = *recovery_});
     memo1_->SetKeyHandlers({
         [this](std::uint16_t& key, ShiftState s) { Guarded([&] { form_->Memo1KeyDown(key, s); }); },
         [this](char& key) { Guarded([&] { form_->Memo1KeyPress(key); }); },
@@ -152,7 +159,10 @@ void MainForm::Show(int showCommand) {
 }
 
 void MainForm::CreateControls() {
+    // Screen readers name each area by the label before it.
+    CreateAccessibleName(hwnd_, instance_, "Documento");
     memo1_ = std::make_unique<EditTextArea>(CreateEdit(hwnd_, instance_, kDocumentEditId, true));
+    CreateAccessibleName(hwnd_, instance_, "Ayuda");
     HWND help = CreateEdit(hwnd_, instance_, kHelpEditId, false);
     memo2_ = std::make_unique<EditTextArea>(help);
     memo2_->SetReadOnly(true);

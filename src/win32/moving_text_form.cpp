@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/moving_text_menu.h"
+#include "core/cp1252_literal.h"
+#include "win32/accessible_name.h"
 #include "win32/check.h"
 #include "win32/dpi.h"
 #include "win32/edit_text_area.h"
@@ -108,11 +110,16 @@ void MovingTextForm::Create() {
 
 void MovingTextForm::CreateControls() {
     label_ = std::make_unique<MovingLabel>(hwnd_, instance_);
+    // Screen readers name each area by the label before it: the focus
+    // holder is what the user is on while the text moves.
+    CreateAccessibleName(hwnd_, instance_, "Texto en movimiento");
     memo1_ =
         std::make_unique<EditTextArea>(CreateEditControl(hwnd_, instance_, kMovingKeysEditId, WS_VISIBLE));
+    CreateAccessibleName(hwnd_, instance_, "Línea braille"_cp1252);
     memoLinea_ = std::make_unique<EditTextArea>(
         CreateEditControl(hwnd_, instance_, kBrailleLineEditId, ES_AUTOHSCROLL));
     memoLinea_->SetEnabled(false);
+    CreateAccessibleName(hwnd_, instance_, "Ayuda");
     memo2_ =
         std::make_unique<EditTextArea>(CreateEditControl(hwnd_, instance_, kMovingHelpEditId, WS_VSCROLL));
     memo2_->SetEnabled(false);

@@ -23,6 +23,14 @@ TimeOfDay RegionalClock::Now() const {
     return {now.wHour, now.wMinute};
 }
 
+CalendarDate RegionalClock::Today() const {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    return {now.wYear, now.wMonth, now.wDay};
+}
+
+std::int64_t RegionalClock::SteadyMilliseconds() const { return static_cast<std::int64_t>(GetTickCount64()); }
+
 std::string RegionalClock::TimeSeparator() const { return LocaleValue(LOCALE_STIME, ":"); }
 std::string RegionalClock::DateSeparator() const { return LocaleValue(LOCALE_SDATE, "/"); }
 std::string RegionalClock::ShortDateFormat() const { return LocaleValue(LOCALE_SSHORTDATE, "dd/MM/yyyy"); }

@@ -7,6 +7,8 @@ namespace celdana::win32 {
 class RegionalClock : public Clock {
 public:
     TimeOfDay Now() const override;
+    CalendarDate Today() const override;
+    std::int64_t SteadyMilliseconds() const override;
     std::string TimeSeparator() const override;
     std::string DateSeparator() const override;
     std::string ShortDateFormat() const override;

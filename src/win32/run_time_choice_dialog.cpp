@@ -114,8 +114,10 @@ std::optional<std::string> RunTimeChoiceDialog::Show(const std::string& caption,
     t.Add(WS_VISIBLE | SS_LEFT, kMargin, kMargin, kFieldWidth, 8, kIdPrompt, kDialogStatic, nullptr,
           ToWide(prompt));
     if (description.MuestraLista()) {
+        // The list also carries the prompt as its own (unshown) text: Windows'
+        // oleacc names a list by the label before it, Wine's only by its text.
         t.Add(WS_VISIBLE | WS_BORDER | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, kMargin, kFieldTop,
-              kFieldWidth, kListHeight, kIdList, kDialogListBox, nullptr, L"");
+              kFieldWidth, kListHeight, kIdList, kDialogListBox, nullptr, ToWide(prompt));
     } else {
         DWORD style = WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
         if (description.soloLectura) style |= ES_READONLY;

@@ -37,11 +37,11 @@ TEST_F(HelpTest, F1ShowsTheHelpAndEscapeGoesBackToTheDocument) {
     EXPECT_FALSE(h.memo1.Enabled());
     EXPECT_EQ(h.window.caption, "Ayuda - Celdana");
     EXPECT_EQ(h.memo2.SelStart(), 0);
-    // Twelve paragraphs, the seventh of two lines and the ninth of eight,
+    // Thirteen paragraphs, the seventh of two lines and the ninth of eight,
     // then the closing line.
-    EXPECT_EQ(NumeroDeLineas(h.memo2.Text()), 12 + 1 + 7 + 1);
-    for (const char* feature :
-         {"Configurar teclado braille", "Probar teclado braille", "Escritura con una mano"})
+    EXPECT_EQ(NumeroDeLineas(h.memo2.Text()), 13 + 1 + 7 + 1);
+    for (const char* feature : {"Configurar teclado braille", "Probar teclado braille",
+                                "Escritura con una mano", "copia de recuperaci\xF3n"})
         EXPECT_NE(h.memo2.Text().find(feature), std::string::npos) << feature;
     const std::string& help = h.memo2.Text();
     EXPECT_TRUE(help.starts_with("  \"Celdana\" es un Celdana de 6 puntos"));
@@ -175,17 +175,17 @@ TEST_F(HelpTest, CtrlFSwitchesOnlyWhenTheSystemListsTheFont) {
     h.sounds.Clear();
     h.form.CambiarFuenteClick();  // not installed: nothing at all
     EXPECT_EQ(h.memo1.FontName(), "Courier New");
-    EXPECT_EQ(h.menu.Item(QueFuente1).caption, "Fuente Braille");
+    EXPECT_EQ(h.menu.Item(QueFuente1).caption, "&Fuente Braille");  // its access key kept
     EXPECT_TRUE(h.sounds.played.empty());
 
     h.SetSound(false);  // both sounds play in any case
     h.fonts.screenFonts.push_back("zavarirova6");
     h.form.CambiarFuenteClick();
     EXPECT_EQ(h.memo1.FontName(), "zavarirova6");  // the name as listed
-    EXPECT_EQ(h.menu.Item(QueFuente1).caption, "Fuente por defecto");
+    EXPECT_EQ(h.menu.Item(QueFuente1).caption, "&Fuente por defecto");
     h.form.CambiarFuenteClick();
     EXPECT_EQ(h.memo1.FontName(), "Courier New");
-    EXPECT_EQ(h.menu.Item(QueFuente1).caption, "Fuente Braille");
+    EXPECT_EQ(h.menu.Item(QueFuente1).caption, "&Fuente Braille");  // its access key kept
     EXPECT_EQ(h.sounds.Names(), (Strings{"Alto", "Bajo"}));
 }
 

@@ -271,10 +271,10 @@ TEST(MovingTextPresentation, WrapArounds) {
 
     h.form->NegativoNormal1Click();
     EXPECT_EQ(h.label.color, 0x800000u);
-    EXPECT_EQ(h.menu.Item(NegativoNormal1).caption, "Normal");
+    EXPECT_EQ(h.menu.Item(NegativoNormal1).caption, "&Normal");
     h.form->NegativoNormal1Click();
     EXPECT_EQ(h.label.color, 0x000000u);
-    EXPECT_EQ(h.menu.Item(NegativoNormal1).caption, "Negativo");
+    EXPECT_EQ(h.menu.Item(NegativoNormal1).caption, "&Negativo");
 
     h.label.top = 5;
     h.label.height = 20;

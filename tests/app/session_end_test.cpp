@@ -1,28 +1,14 @@
-// The end of the Windows session with unsaved text: the text is kept in a
-// recovery file and offered back at the next start.
+// The end of the Windows session with unsaved text: the recovery copy is
+// brought up to date at once and offered back at the next start.
 #include <gtest/gtest.h>
 
 #include "core/ini.h"
-#include "fakes/main_window_harness.h"
+#include "program_run.h"
 
 namespace celdana {
 namespace {
 
 constexpr const char* kIni = "C:\\Celdana\\Celdana.ini";
-constexpr const char* kRecuperado1 = "C:\\Celdana\\Celdana-recuperado-1.txt";
-constexpr const char* kRecuperado2 = "C:\\Celdana\\Celdana-recuperado-2.txt";
-
-// One run of the program: its files are handed on to the next run, as the
-// disk keeps them.
-struct ProgramRun : MainWindowHarness {
-    explicit ProgramRun(const FakeFileSystem* before = nullptr) {
-        if (before) files.files = before->files;
-    }
-    void Type(const std::string& text) {
-        memo1.SetText(memo1.Text() + text);
-        memo1.SetModified(true);
-    }
-};
 
 TEST(SessionEnd, UnsavedTextComesBackUnderItsNameAndKindAndSavesWhereItWas) {
     ProgramRun first;
@@ -35,7 +21,7 @@ TEST(SessionEnd, UnsavedTextComesBackUnderItsNameAndKindAndSavesWhereItWas) {
     first.Type(" nuevo");
 
     ASSERT_TRUE(first.form.FormQueryEndSession());
-    ASSERT_TRUE(first.files.FileExists(kRecuperado1));
+    ASSERT_TRUE(first.files.FileExists(kCopia1));
     first.form.FormEndSession(true);
     // The settings are written at the end of the session too.
     EXPECT_EQ(IniDocument(first.files.files.at(kIni)).ReadInteger("Celdana", "TFuente", 0), 18);
@@ -51,9 +37,11 @@ TEST(SessionEnd, UnsavedTextComesBackUnderItsNameAndKindAndSavesWhereItWas) {
     EXPECT_EQ(next.memo1.Text(), "a\xF1o nuevo");
     EXPECT_TRUE(next.memo1.Modified());
     EXPECT_EQ(next.window.caption, "canci\xF3n.txt - Celdana");
-    EXPECT_FALSE(next.files.FileExists(kRecuperado1));
+    // Until the text is saved, the copy stays, as this window's own.
+    EXPECT_TRUE(next.recovery.Holds(kCerrojo1));
 
-    next.form.Save1Click();  // no dialog: written where it was, as UTF-8 with its mark
+    next.form.MenuCommand(Save1);  // no dialog: written where it was, as UTF-8 with its mark
+    EXPECT_FALSE(next.files.FileExists(kCopia1));
     EXPECT_EQ(next.files.files.at("C:\\Docs\\canci\xC3\xB3n.txt"),
               "\xEF\xBB\xBF"
               "a\xC3\xB1o nuevo");
@@ -95,28 +83,34 @@ TEST(SessionEnd, NoDiscardsTheTextAndTheStartGoesOnAsUsual) {
     next.form.FormCreate();
     EXPECT_EQ(next.memo1.Text(), "guardado");
     EXPECT_FALSE(next.memo1.Modified());
-    EXPECT_FALSE(next.files.FileExists(kRecuperado1));
+    EXPECT_FALSE(next.files.FileExists(kCopia1));
 
     ProgramRun third(&next.files);  // asked once only
     third.form.FormCreate();
     EXPECT_TRUE(third.prompts.boxes.empty());
 }
 
-TEST(SessionEnd, NothingIsKeptWithoutUnsavedTextOrWhenTheEndIsCalledOff) {
+TEST(SessionEnd, NothingIsKeptWithoutUnsavedTextAndAnEndCalledOffKeepsTheRunningCopy) {
     ProgramRun saved;
     saved.form.FormCreate();
     EXPECT_TRUE(saved.form.FormQueryEndSession());
-    EXPECT_FALSE(saved.files.FileExists(kRecuperado1));
+    EXPECT_FALSE(saved.files.FileExists(kCopia1));
 
     ProgramRun calledOff;
     calledOff.form.FormCreate();
     calledOff.Type("sigue aqu\xED");
     ASSERT_TRUE(calledOff.form.FormQueryEndSession());
-    ASSERT_TRUE(calledOff.files.FileExists(kRecuperado1));
+    ASSERT_TRUE(calledOff.files.FileExists(kCopia1));
     calledOff.form.FormEndSession(false);  // another program said no
-    EXPECT_FALSE(calledOff.files.FileExists(kRecuperado1));
     EXPECT_EQ(calledOff.memo1.Text(), "sigue aqu\xED");
     EXPECT_TRUE(calledOff.memo1.Modified());
+    // The copy is the running program's own: nobody else offers it, and
+    // closing without saving takes it away.
+    EXPECT_TRUE(calledOff.recovery.Holds(kCerrojo1));
+    calledOff.prompts.answers = {Answer::No};
+    ASSERT_TRUE(calledOff.form.FormCloseQuery());
+    EXPECT_FALSE(calledOff.files.FileExists(kCopia1));
+    EXPECT_FALSE(calledOff.recovery.Holds(kCerrojo1));
 }
 
 TEST(SessionEnd, EachWindowKeepsItsOwnTextAndEachIsOfferedInTurn) {
@@ -128,32 +122,24 @@ TEST(SessionEnd, EachWindowKeepsItsOwnTextAndEachIsOfferedInTurn) {
     ASSERT_TRUE(one.form.FormQueryEndSession());
     two.files.files = one.files.files;
     ASSERT_TRUE(two.form.FormQueryEndSession());
-    EXPECT_TRUE(two.files.FileExists(kRecuperado1));
-    EXPECT_TRUE(two.files.FileExists(kRecuperado2));
+    EXPECT_TRUE(two.files.FileExists(kCopia1));
+    EXPECT_TRUE(two.files.FileExists(kCopia2));
 
     ProgramRun next(&two.files);
     next.prompts.answers = {Answer::No, Answer::Yes};
     next.form.FormCreate();
     EXPECT_EQ(next.prompts.boxes.size(), 2u);
     EXPECT_EQ(next.memo1.Text(), "segunda ventana");
-    EXPECT_FALSE(next.files.FileExists(kRecuperado1));
-    EXPECT_FALSE(next.files.FileExists(kRecuperado2));
+    EXPECT_FALSE(next.files.FileExists(kCopia1));  // refused
+    EXPECT_TRUE(next.files.FileExists(kCopia2));   // taken: the window's copy now
 }
 
 TEST(SessionEnd, TextThatCannotBeKeptHoldsTheEndBack) {
     ProgramRun run;
     run.form.FormCreate();
     run.Type("importante");
-    run.files.failingPaths.insert(kRecuperado1);
+    run.files.failingPaths.insert(kCopia1);
     EXPECT_FALSE(run.form.FormQueryEndSession());
-}
-
-TEST(SessionEnd, ADamagedRecoveryFileIsLeftAloneAndNotOffered) {
-    ProgramRun run;
-    run.files.files[kRecuperado1] = "otra cosa";
-    run.form.FormCreate();
-    EXPECT_TRUE(run.prompts.boxes.empty());
-    EXPECT_EQ(run.files.files.at(kRecuperado1), "otra cosa");
 }
 
 }  // namespace

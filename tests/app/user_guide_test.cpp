@@ -32,7 +32,7 @@ protected:
     // The guide's line for a menu row: it names the caption, then its keys.
     void ExpectListed(const char* caption, const Shortcut& shortcut) {
         SCOPED_TRACE(caption);
-        const std::string orden = std::string(caption) + ": ";
+        const std::string orden = CaptionText(caption) + ": ";
         const std::string teclas = shortcut.key ? ShortcutText(shortcut) + "." : "sin teclas";
         const bool listada = std::any_of(lineas.begin(), lineas.end(), [&](const std::string& linea) {
             const std::size_t en = linea.find(orden);
@@ -82,6 +82,25 @@ TEST_F(UserGuideTest, KeysTakenByAnEarlierItemSayWhichOneRunsAndThatTheMenuReach
     EXPECT_EQ(recuperar->atiende, "P\xE1rrafo anterior");
     EXPECT_NE(LineaDeComando(*recuperar).find("\"P\xE1rrafo anterior\""), std::string::npos);
     EXPECT_NE(LineaDeComando(*recuperar).find("desde el men\xFA"), std::string::npos);
+}
+
+// The letters typed after Alt: the menu bar's, then each menu's down to the
+// item, submenus included.
+TEST_F(UserGuideTest, GivesEachCommandItsAccessKeysFromTheMenuBar) {
+    const std::vector<std::pair<std::string, std::string>> casos = {
+        {"  Guardar: Ctrl+G. Desde el men\xFA: Alt+A, G.", "a command with its shortcut"},
+        {"  Imprimir Braille > \"PortaThiel\" (COM): Ctrl+1. Desde el men\xFA: Alt+A, I, C.", "in a submenu"},
+        {"  Sonido: sin teclas, desde el men\xFA: Alt+E, N.", "without a shortcut"},
+        {"  Acerca de \"Celdana\": sin teclas, desde el men\xFA: Alt+U, C.", "under Ayuda"},
+    };
+    for (const auto& [linea, caso] : casos)
+        EXPECT_NE(std::find(lineas.begin(), lineas.end(), linea), lineas.end()) << caso << ": " << linea;
+    const auto comandos = ComandosTextoEnMovimiento();
+    const auto recuperar = std::find_if(comandos.begin(), comandos.end(), [](const ComandoDeGuia& c) {
+        return c.orden == "Recuperar configuraci\xF3n";
+    });
+    ASSERT_NE(recuperar, comandos.end());
+    EXPECT_EQ(recuperar->letras, "Alt+C, R");
 }
 
 TEST_F(UserGuideTest, ListsEveryCellSignAndChordCommandOfTheKeyboard) {

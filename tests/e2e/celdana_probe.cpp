@@ -35,6 +35,8 @@
 //                                     and asks it to close
 //   celdana_probe shortcut LNK        prints a shortcut's target, arguments and
 //                                     keys ("Ctrl+Alt+C"), one a line
+// With several programs running, the environment variable
+// CELDANA_PROBE_CAPTION picks the main window by its caption.
 #include <shlobj.h>
 #include <windows.h>
 
@@ -42,14 +44,25 @@
 #include <io.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
 #include "win32/control_ids.h"
+#include "window_text.h"
 
 namespace {
 
-HWND FindMain() { return FindWindowW(celdana::win32::kMainWindowClass, nullptr); }
+using celdana::e2e::TextOf;
+using celdana::e2e::ToCp1252;
+using celdana::e2e::Write;
+
+// With several programs running, CELDANA_PROBE_CAPTION names the main
+// window meant (its caption); otherwise the first one found.
+HWND FindMain() {
+    const wchar_t* caption = _wgetenv(L"CELDANA_PROBE_CAPTION");
+    return FindWindowW(celdana::win32::kMainWindowClass, caption && *caption ? caption : nullptr);
+}
 
 HWND FindDocument(HWND main) { return GetDlgItem(main, celdana::win32::kDocumentEditId); }
 
@@ -89,8 +102,6 @@ HWND FindMoving() { return FindWindowW(celdana::win32::kMovingTextWindowClass, n
 using celdana::win32::kLabelFontSizeMessage;
 using celdana::win32::kLabelLeftMessage;
 
-std::wstring TextOf(HWND hwnd);
-
 int WaitFor(HWND (*find)(), const std::wstring& caption, DWORD timeout) {
     const ULONGLONG end = GetTickCount64() + timeout;
     do {
@@ -100,14 +111,6 @@ int WaitFor(HWND (*find)(), const std::wstring& caption, DWORD timeout) {
     } while (GetTickCount64() < end);
     std::fprintf(stderr, "no window with that caption\n");
     return 1;
-}
-
-std::wstring TextOf(HWND hwnd) {
-    const LRESULT length = SendMessageW(hwnd, WM_GETTEXTLENGTH, 0, 0);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const LRESULT copied = SendMessageW(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<std::size_t>(copied));
-    return text;
 }
 
 struct BoxSearch {
@@ -142,22 +145,6 @@ HWND WaitFor(const std::function<HWND()>& find, DWORD timeout) {
         Sleep(50);
     } while (GetTickCount64() < end);
     return nullptr;
-}
-
-std::string ToCp1252(const std::wstring& text) {
-    if (text.empty()) return {};
-    const int n = WideCharToMultiByte(1252, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                      nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(1252, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
-    return out;
-}
-
-void Write(const std::string& bytes) {
-    // Binary mode: the document's CR LF must reach the test unchanged.
-    _setmode(_fileno(stdout), _O_BINARY);
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-    std::fflush(stdout);
 }
 
 }  // namespace

@@ -55,6 +55,16 @@ wait_ready() {
 # True when the document holds exactly the text $1.
 text_is() { [ "$(probe text)" = "$1" ]; }
 
+# Settings with the braille keyboard off, so that xdotool types words.
+typewriter_settings() { printf '[Celdana]\r\nCeldana=0\r\nSonido=1\r\n' >"$E2E_DIR/celdana.ini"; }
+
+# Types $1 at the end of the document and waits until it holds $2.
+type_at_end() {
+  xdotool key ctrl+End
+  xdotool type --delay 40 "$1"
+  poll 20 text_is "$2" || fail "the typed words did not arrive: $(probe text)"
+}
+
 # True when the sound trace holds at least $2 lines "$1".
 played_at_least() { [ "$(sounds_played | grep -cx "$1" || true)" -ge "$2" ]; }
 

@@ -5,13 +5,11 @@
 # Ctrl+G writes it where it was.
 source "$(dirname "$0")/e2e_lib.sh"
 
-printf '[Celdana]\r\nCeldana=0\r\nSonido=1\r\n' >"$E2E_DIR/celdana.ini"
+typewriter_settings
 printf 'Querida Ana' >"$E2E_DIR/carta.txt"
 start_celdana "$(windows_path "$E2E_DIR/carta.txt")"
 wait_ready "carta.txt - Celdana"
-xdotool key ctrl+End
-xdotool type --delay 40 ", hola."
-poll 20 text_is "Querida Ana, hola." || fail "the typed words did not arrive: $(probe text)"
+type_at_end ", hola." "Querida Ana, hola."
 
 WINEDEBUG=-all "$WINE" wineboot --end-session >/dev/null 2>&1 &
 ender=$!
@@ -27,11 +25,12 @@ probe boxtext | grep -q 'carta.txt' || fail "the question does not name the docu
 xdotool key Return  # Yes, the default button
 wait_ready "carta.txt - Celdana"
 text_is "Querida Ana, hola." || fail "recovered text: $(probe text)"
-ls "$E2E_DIR" | grep -q 'recuperado' && fail "the recovery file was kept after Yes"
 
 xdotool key ctrl+g
 poll 20 played_at_least "Afirmativo async" 1 || fail "no Afirmativo after Ctrl+G"
 [ "$(cat "$E2E_DIR/carta.txt")" = "Querida Ana, hola." ] || fail "carta.txt after Ctrl+G: $(cat "$E2E_DIR/carta.txt")"
+no_copy() { ! ls "$E2E_DIR" | grep -q '^Celdana-recuperado-1.txt$'; }
+poll 10 no_copy || fail "the recovery file was kept after the save"
 probe close
 wait_exit 60 || fail "the program did not end after closing its window"
 echo "PASS: session ended with unsaved text, text offered at the next start, saved where it was"

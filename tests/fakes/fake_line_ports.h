@@ -1,6 +1,7 @@
 // Fakes of the clock, the shell and the device ports.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,11 +16,15 @@ namespace celdana {
 class FakeClock : public Clock {
 public:
     TimeOfDay Now() const override { return now; }
+    CalendarDate Today() const override { return today; }
+    std::int64_t SteadyMilliseconds() const override { return milliseconds; }
     std::string TimeSeparator() const override { return timeSeparator; }
     std::string DateSeparator() const override { return dateSeparator; }
     std::string ShortDateFormat() const override { return shortDateFormat; }
 
     TimeOfDay now{9, 0};
+    CalendarDate today{2026, 12, 17};
+    std::int64_t milliseconds = 0;
     std::string timeSeparator = ":";
     std::string dateSeparator = "/";
     std::string shortDateFormat = "dd/MM/yyyy";

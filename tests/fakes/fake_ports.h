@@ -146,7 +146,7 @@ public:
 // Whole files in memory; paths compare without regard to ASCII case, as on
 // Windows. Writing to a path in `failingPaths` throws AppError, and so does
 // reading one in `lockedPaths`. Every folder is writable but those in
-// `readOnlyFolders`.
+// `readOnlyFolders`. Two programs of a test may share one (the same disk).
 class FakeFileSystem : public FileSystem {
 public:
     struct NoCase {
@@ -171,6 +171,9 @@ public:
     std::set<std::string, NoCase> lockedPaths;
     std::map<std::string, std::uint64_t, NoCase> sizes;  // sizes told instead of the content's
     std::vector<std::string> written;                    // paths, in the order written
+    // Lock files held open by running programs, each by its holder (a
+    // FakeRecoveryStore); they are let go when the holder ends.
+    std::map<std::string, const void*, NoCase> locks;
 };
 
 }  // namespace celdana

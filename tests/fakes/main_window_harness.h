@@ -10,13 +10,16 @@
 #include "fakes/fake_line_ports.h"
 #include "fakes/fake_moving_text_launcher.h"
 #include "fakes/fake_ports.h"
+#include "fakes/fake_recovery_store.h"
 #include "fakes/fake_system_fonts.h"
 #include "fakes/fake_text_area.h"
 
 namespace celdana {
 
 struct MainWindowHarness {
-    MainWindowHarness() {
+    // With `disk`, the program works on that disk, which another harness
+    // may share (two programs running at once); otherwise on its own.
+    explicit MainWindowHarness(FakeFileSystem* disk = nullptr) : files(disk ? *disk : ownDisk) {
         menu.Load(MainMenuTable());
         // Memo2, the help, starts hidden, disabled and read-only.
         memo2.SetVisible(false);
@@ -40,7 +43,8 @@ struct MainWindowHarness {
     FakeSoundPlayer sounds;
     FakePrompts prompts;
     FakeSystemInfo system;
-    FakeFileSystem files;
+    FakeFileSystem ownDisk;
+    FakeFileSystem& files;
     FakeFileDialogs dialogs;
     FakeRichTextReader richText;
     FakeMovingTextLauncher movingText;
@@ -51,6 +55,7 @@ struct MainWindowHarness {
     FakeDevicePorts devices;
     FakeKeyPrompt keyPrompt;
     FakeAnnouncer announcer;
+    FakeRecoveryStore recovery{files};
     TForm1 form{MainWindowPorts{.window = window,
                                 .memo1 = memo1,
                                 .memo2 = memo2,
@@ -69,7 +74,8 @@ struct MainWindowHarness {
                                 .shell = shell,
                                 .devices = devices,
                                 .keyPrompt = keyPrompt,
-                                .announcer = announcer}};
+                                .announcer = announcer,
+                                .recovery = recovery}};
     KeyDriver keys{memo1, KeyHandlers{[this](std::uint16_t& k, ShiftState s) { form.Memo1KeyDown(k, s); },
                                       [this](char& k) { form.Memo1KeyPress(k); },
                                       [this](std::uint16_t& k, ShiftState s) { form.Memo1KeyUp(k, s); }}};
