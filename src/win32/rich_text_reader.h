@@ -14,6 +14,7 @@ namespace celdana::win32 {
 class RichEditReader : public RichTextReader {
 public:
     explicit RichEditReader(std::function<HWND()> richEdit) : richEdit_(std::move(richEdit)) {}
+    explicit RichEditReader(HWND richEdit) : richEdit_([richEdit] { return richEdit; }) {}
     std::string PlainTextOfRtf(const std::string& rtf) override;
 
 private:
