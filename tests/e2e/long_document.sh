@@ -20,7 +20,7 @@ printf '[Celdana]\r\nCeldana=0\r\nSonido=1\r\n' >"$E2E_DIR/celdana.ini"
 start_celdana "$(windows_path "$E2E_DIR/libro.txt")"
 
 abriendo='Abriendo libro.txt…'
-probe wait "$abriendo" 60000 || fail "no \"Abriendo libro.txt…\" caption while the document loads: $(probe caption)"
+probe busywait "$abriendo" 60000 || fail "no \"Abriendo libro.txt…\" caption while the document loads: $(probe caption)"
 played_at_least "me_Ponp async" 1 && fail "the paper sound came before the text"
 probe wait "libro.txt - Celdana" 600000 || fail "the document did not finish loading: $(probe caption)"
 [ "$(probe text | wc -c)" = "$size" ] || fail "the text area does not hold the whole document"
