@@ -107,6 +107,9 @@ EleccionDeGuardado ElegirFormato(const std::string& nombre, int indice) {
 constexpr std::uint64_t kMayorTexto = 32ull << 20;
 constexpr std::uint64_t kMayorListado = 8ull << 20;
 constexpr int kItemsPorLinea = 16;
+constexpr std::uint64_t kCaracteresPorByteListado = 4;
+// About a second of layout under Wine on a slow machine.
+constexpr std::uint64_t kAperturaLenta = 512u << 10;
 
 // Paths are UTF-8; what the user reads is Windows-1252.
 std::string Mostrar(const std::string& ruta) { return Utf8ACp1252(ruta); }
@@ -208,7 +211,15 @@ void TForm1::FileOpenClick() {
         ruta = *elegido;
     }
 
-    Documento documento = CargarDocumento(ruta);
+    // A load that fails leaves the caption as it was.
+    const std::string titulo = p_.window.Caption();
+    Documento documento;
+    try {
+        documento = CargarDocumento(ruta);
+    } catch (...) {
+        p_.window.SetCaption(titulo);
+        throw;
+    }
 
     if (sinDialogo) {
         SaveDialogFileName_ = ruta;
@@ -258,7 +269,9 @@ TForm1::Documento TForm1::CargarDocumento(const std::string& ruta) {
     const TipoDetectado tipo = TipoDeArchivo(p_.files.ReadHead(ruta, kBytesParaTipo), ruta);
     if (tipo == TipoDetectado::Binario) return CargarListado(ruta);
 
-    ComprobarTamano(ruta, p_.files.FileSize(ruta), kMayorTexto);
+    const std::uint64_t tamano = p_.files.FileSize(ruta);
+    ComprobarTamano(ruta, tamano, kMayorTexto);
+    AnunciarApertura(ruta, tamano);
     auto bytes = p_.files.ReadFile(ruta);
     if (!bytes) throw AppError("No se encuentra el archivo " + Mostrar(ruta) + ".");
 
@@ -303,11 +316,13 @@ TForm1::Documento TForm1::CargarDocumento(const std::string& ruta) {
 }
 
 TForm1::Documento TForm1::CargarListado(const std::string& ruta) {
-    ComprobarTamano(ruta, p_.files.FileSize(ruta), kMayorListado);
+    const std::uint64_t tamano = p_.files.FileSize(ruta);
+    ComprobarTamano(ruta, tamano, kMayorListado);
     const Answer letras = p_.prompts.ShowMessageBox(
         "El archivo es binario: un espacio separará los símbolos o su número de código. "
         "¿Ver como letras los caracteres comunes?"_cp1252,
         p_.window.Caption(), box::Question);
+    AnunciarApertura(ruta, tamano * kCaracteresPorByteListado);
     std::optional<std::string> bytes;
     try {
         bytes = p_.files.ReadFile(ruta);
@@ -321,6 +336,16 @@ TForm1::Documento TForm1::CargarListado(const std::string& ruta) {
     documento.texto = ListadoEnLineas(ArchivoACodigoAnsi(*bytes, letras == Answer::Yes), kItemsPorLinea);
     documento.tipo = TipoDocumento::Listado;
     return documento;
+}
+
+// Laying out a long text keeps the program busy for seconds: the caption
+// says so at once, on a window shown already (at start-up it would otherwise
+// appear only with the text), so that the user knows the program is working.
+// The usual caption returns with the text.
+void TForm1::AnunciarApertura(const std::string& ruta, std::uint64_t caracteres) {
+    if (caracteres < kAperturaLenta) return;
+    p_.window.SetCaption("Abriendo "_cp1252 + Mostrar(ExtractFileName(ruta)) + "…"_cp1252);
+    p_.window.Show();
 }
 
 void TForm1::OpenDialog1SelChange(const std::string& path) noexcept {

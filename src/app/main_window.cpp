@@ -131,8 +131,14 @@ void TForm1::FormCreate() {
     OpenDialogFileName_ = SaveDialogFileName_ = NombreArchivo_;
     ColumnaActual_ = 0;
     AbrirSinDialogo_ = true;
-    // Opened before the settings are read, so with braille and sound on. A
-    // file that cannot be read is reported and the program starts without it.
+    // The window's size and the document's font come before the text: each
+    // change of them lays a long document out again, seconds under Wine.
+    std::optional<std::string> errorDeConfiguracion;
+    const IniDocument ini(LeerArchivoDeConfiguracion(errorDeConfiguracion));
+    AplicarVentanaYFuente(ini);
+    // Opened before the rest of the settings is taken, so with braille and
+    // sound on. A file that cannot be read is reported and the program
+    // starts without it.
     if (p_.files.FileExists(NombreArchivo_)) {
         try {
             FileOpenClick();
@@ -141,7 +147,12 @@ void TForm1::FormCreate() {
         }
     }
 
-    LeerConfiguracion();
+    if (errorDeConfiguracion)
+        p_.prompts.ShowMessageBox("No se puede leer la configuración de Celdana:\r\n"_cp1252 +
+                                      *errorDeConfiguracion +
+                                      "\r\nCeldana empieza con la configuración por defecto."_cp1252,
+                                  "Celdana", box::Ok | box::IconWarning);
+    AplicarConfiguracion(ini);
     OfrecerRecuperacion();
 
     if (SonidoActivado()) SonarSiempre(BrailleActivado() ? sound::Ponpapel : sound::me_Ponp);
@@ -149,22 +160,17 @@ void TForm1::FormCreate() {
 }
 
 // A file that cannot be read (locked, a folder in its place, no permission)
-// gives the defaults, as a missing one does, and the user is told.
-void TForm1::LeerConfiguracion() {
-    std::string texto;
+// gives the defaults, as a missing one does; `error` says why, for the user.
+std::string TForm1::LeerArchivoDeConfiguracion(std::optional<std::string>& error) {
     try {
-        texto = p_.files.ReadFile(RutaConfiguracion_).value_or(std::string());
-    } catch (const AppError& error) {
-        p_.prompts.ShowMessageBox("No se puede leer la configuración de Celdana:\r\n"_cp1252 +
-                                      std::string(error.what()) +
-                                      "\r\nCeldana empieza con la configuración por defecto."_cp1252,
-                                  "Celdana", box::Ok | box::IconWarning);
+        return p_.files.ReadFile(RutaConfiguracion_).value_or(std::string());
+    } catch (const AppError& e) {
+        error = e.what();
+        return {};
     }
-    const IniDocument ini(texto);
-    // Setting the check marks directly does not run Celdana1Click: Memo1
-    // stays writable until the first key in braille mode.
-    p_.menu.Item(Celdana1).SetChecked(ini.ReadBool(kSeccion, "Celdana", true));
-    p_.menu.Item(Sound1).SetChecked(ini.ReadBool(kSeccion, "Sonido", true));
+}
+
+void TForm1::AplicarVentanaYFuente(const IniDocument& ini) {
     if (ini.ReadInteger(kSeccion, "FuenteBraille", 0) == 1) CambiarFuenteClick();
     int tamano = ini.ReadInteger(kSeccion, "TFuente", 0);
     if (tamano < kTamanoFuenteMinimo || tamano > kTamanoFuenteMaximo) tamano = kTamanoFuentePorDefecto;
@@ -177,6 +183,13 @@ void TForm1::LeerConfiguracion() {
         ventana.height = kVentanaPorDefecto.height;
     }
     p_.window.SetPlacement(ventana);
+}
+
+void TForm1::AplicarConfiguracion(const IniDocument& ini) {
+    // Setting the check marks directly does not run Celdana1Click: Memo1
+    // stays writable until the first key in braille mode.
+    p_.menu.Item(Celdana1).SetChecked(ini.ReadBool(kSeccion, "Celdana", true));
+    p_.menu.Item(Sound1).SetChecked(ini.ReadBool(kSeccion, "Sonido", true));
     LeerTeclado(ini);
     LeerPaginaBraille(ini);
 }

@@ -197,7 +197,11 @@ private:
     std::string ElegirCarpetaDeTrabajo() const;
     std::string ElegirRutaConfiguracion() const;
     void CrearCarpetaDeConfiguracion();  // the settings' folder, when it is missing
-    void LeerConfiguracion();
+    // The settings, read once at start-up: the window and the font before
+    // the document is opened, the rest after it.
+    std::string LeerArchivoDeConfiguracion(std::optional<std::string>& error);
+    void AplicarVentanaYFuente(const IniDocument& ini);
+    void AplicarConfiguracion(const IniDocument& ini);
     void EscribirConfiguracion();  // throws AppError when the file cannot be read or written
     // The recovery copy of unsaved text (recovery_copy.cpp): each running
     // window holds a numbered slot (a copy and its lock file) of its own.
@@ -288,6 +292,7 @@ private:
     std::string DocumentoPorDefecto() const;
     Documento CargarDocumento(const std::string& ruta);
     Documento CargarListado(const std::string& ruta);
+    void AnunciarApertura(const std::string& ruta, std::uint64_t caracteres);
     bool Guardar();      // Save; false when nothing was written
     bool GuardarComo();  // Save As; false when nothing was written
     void EscribirDocumento(const std::string& ruta, TipoDocumento tipo, bool marca);

@@ -154,12 +154,23 @@ const std::string& EditTextArea::Text() const {
     return cache_;
 }
 
+// The text goes in whole, in one message, converted once: the control lays
+// a wrapped text out line by line, and every further piece or new size lays
+// it out again. Nothing is drawn until it is all in. The cache is not
+// filled: a document opened to be read never needs the second copy, and
+// the first reader makes it.
 void EditTextArea::ReplaceWholeText(const std::string& text) {
+    const bool visible = IsWindowVisible(edit_) != 0;
     ownEdit_ = true;
+    if (visible) SendMessageW(edit_, WM_SETREDRAW, FALSE, 0);
     SetWindowTextW(edit_, ToWide(text).c_str());
+    if (visible) {
+        SendMessageW(edit_, WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(edit_, nullptr, TRUE);
+    }
     ownEdit_ = false;
-    cache_ = text;
-    cacheValid_ = true;
+    std::string().swap(cache_);
+    cacheValid_ = false;
 }
 
 void EditTextArea::Selection(DWORD& start, DWORD& end) const {

@@ -101,15 +101,19 @@ void MainForm::Show(int showCommand) {
                  "CreateWindowExW TForm1");
     CreateControls();
     menu_ = std::make_unique<MenuHost>(hwnd_, MainMenuTable());
+    // With the menu bar in place the text areas get the size they keep:
+    // every new size lays a long document out again.
+    LayOut();
 
     window_ = std::make_unique<TopLevelWindow>(hwnd_);
+    window_->SetShowCommand(showCommand);
     timer_ = std::make_unique<WindowTimer>(hwnd_, kTimerId);
     sounds_ = std::make_unique<ResourceSoundPlayer>(instance_);
     prompts_ = std::make_unique<MessageBoxPrompts>(hwnd_);
     system_ = std::make_unique<WinSystemInfo>();
     files_ = std::make_unique<WinFileSystem>();
     dialogs_ = std::make_unique<CommonFileDialogs>(hwnd_);
-    richText_ = std::make_unique<RichEditReader>(editorRtf_);
+    richText_ = std::make_unique<RichEditReader>([this] { return EditorRtf(); });
     movingText_ = std::make_unique<MovingTextWindowLauncher>(instance_, hwnd_, *sounds_);
     findDialogs_ = std::make_unique<WinFindDialogs>(
         hwnd_, WinFindDialogs::Events{[this](FindDialogKind kind) { form_->Find(kind); },
@@ -153,11 +157,7 @@ void MainForm::Show(int showCommand) {
         {nullptr, [this](char& key) { Guarded([&] { form_->Memo1KeyPress(key); }); }, nullptr});
 
     Guarded([&] { form_->FormCreate(); });
-    // Closed maximised, it opens maximised, unless started minimised.
-    const bool normal =
-        showCommand == SW_SHOWNORMAL || showCommand == SW_SHOWDEFAULT || showCommand == SW_SHOW;
-    ShowWindow(hwnd_, normal && window_->StartsMaximized() ? SW_SHOWMAXIMIZED : showCommand);
-    UpdateWindow(hwnd_);
+    window_->Show();  // unless a long document had it shown already
     memo1_->SetFocus();
 }
 
@@ -170,15 +170,19 @@ void MainForm::CreateControls() {
     memo2_ = std::make_unique<EditTextArea>(help);
     memo2_->SetReadOnly(true);
     memo2_->SetEnabled(false);
-    LayOut();
+}
 
-    // EditorRTF: a hidden rich-text control, wrapping words, that turns RTF
-    // documents into plain text.
-    if (!richEditLibrary_)
-        richEditLibrary_ = Check(LoadLibraryW(L"Msftedit.dll"), "LoadLibraryW Msftedit.dll");
-    editorRtf_ = Check(CreateWindowExW(0, L"RICHEDIT50W", L"", WS_CHILD | ES_MULTILINE, 5, 5, 590, 400, hwnd_,
-                                       nullptr, instance_, nullptr),
-                       "CreateWindowExW RICHEDIT50W");
+// EditorRTF: a hidden rich-text control, wrapping words, that turns RTF
+// documents into plain text. Made with the first RTF document: most
+// sessions never need its library and memory. Null when the system lacks
+// it (the reader then tells the user).
+HWND MainForm::EditorRtf() {
+    if (editorRtf_) return editorRtf_;
+    if (!richEditLibrary_) richEditLibrary_ = LoadLibraryW(L"Msftedit.dll");
+    if (!richEditLibrary_) return nullptr;
+    editorRtf_ = CreateWindowExW(0, L"RICHEDIT50W", L"", WS_CHILD | ES_MULTILINE, 5, 5, 590, 400, hwnd_, nullptr,
+                                 instance_, nullptr);
+    return editorRtf_;
 }
 
 // The text areas fill the client area at the window's density.

@@ -49,7 +49,7 @@ public:
     HACCEL Accelerators() const;
     TForm1& Form() { return *form_; }
     EditTextArea& Memo1() { return *memo1_; }
-    HWND EditorRtf() const { return editorRtf_; }
+    HWND EditorRtf();  // made at the first call
     WinFindDialogs& Dialogs() { return *findDialogs_; }
     // Keys for the open find and replace dialogs (Tab, Enter); true when
     // the message was theirs.

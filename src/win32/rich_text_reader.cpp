@@ -31,32 +31,33 @@ DWORD CALLBACK ReadPiece(DWORD_PTR cookie, LPBYTE buffer, LONG room, LONG* given
 }  // namespace
 
 std::string RichEditReader::PlainTextOfRtf(const std::string& rtf) {
-    if (!richEdit_)
+    const HWND richEdit = richEdit_();
+    if (!richEdit)
         throw AppError("No se puede leer el documento RTF: falta el control de texto enriquecido.");
     // Documents of any size: lift the control's default limit of 32767 characters.
-    SendMessageW(richEdit_, EM_EXLIMITTEXT, 0, 0x7FFFFFFE);
+    SendMessageW(richEdit, EM_EXLIMITTEXT, 0, 0x7FFFFFFE);
     Source source{&rtf, 0};
     EDITSTREAM stream{};
     stream.dwCookie = reinterpret_cast<DWORD_PTR>(&source);
     stream.pfnCallback = &ReadPiece;
-    SendMessageW(richEdit_, EM_STREAMIN, SF_RTF, reinterpret_cast<LPARAM>(&stream));
+    SendMessageW(richEdit, EM_STREAMIN, SF_RTF, reinterpret_cast<LPARAM>(&stream));
     if (stream.dwError != 0) {
-        SetWindowTextW(richEdit_, L"");
+        SetWindowTextW(richEdit, L"");
         throw AppError("El archivo no es un documento RTF que Celdana pueda leer.");
     }
 
     GETTEXTLENGTHEX length{GTL_USECRLF | GTL_NUMCHARS | GTL_PRECISE, 1200};
-    const LRESULT n = SendMessageW(richEdit_, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0);
+    const LRESULT n = SendMessageW(richEdit, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0);
     std::wstring text(static_cast<std::size_t>(std::max<LRESULT>(n, 0)) + 1, L'\0');
     GETTEXTEX get{};
     get.cb = static_cast<DWORD>(text.size() * sizeof(wchar_t));
     get.flags = GT_USECRLF;
     get.codepage = 1200;
-    const LRESULT copied = SendMessageW(richEdit_, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&get),
+    const LRESULT copied = SendMessageW(richEdit, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&get),
                                         reinterpret_cast<LPARAM>(text.data()));
     text.resize(static_cast<std::size_t>(std::max<LRESULT>(copied, 0)));
     // The document stays in memory only as long as it is being read.
-    SetWindowTextW(richEdit_, L"");
+    SetWindowTextW(richEdit, L"");
     return FromWide(text);
 }
 

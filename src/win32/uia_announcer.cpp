@@ -16,7 +16,11 @@ constexpr int kMostRecent = 3;
 
 // Both functions are looked up at run time: the program must start on
 // systems whose uiautomationcore.dll lacks the notification (Wine among them).
-UiaAnnouncer::UiaAnnouncer(HWND control) : control_(control) {
+UiaAnnouncer::UiaAnnouncer(HWND control) : control_(control) {}
+
+void UiaAnnouncer::Load() const {
+    if (loaded_) return;
+    loaded_ = true;
     library_ = LoadLibraryW(L"uiautomationcore.dll");
     if (!library_) return;
     hostProvider_ = reinterpret_cast<HostProviderFromHwnd>(
@@ -35,6 +39,7 @@ UiaAnnouncer::~UiaAnnouncer() {
 
 // A failure is silent: the sound has already told the user the chord arrived.
 void UiaAnnouncer::Announce(const std::string& text) {
+    Load();
     if (!notify_) return;
     IUnknown* provider = nullptr;
     if (FAILED(hostProvider_(control_, &provider)) || !provider) return;

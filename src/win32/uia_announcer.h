@@ -18,16 +18,24 @@ public:
     UiaAnnouncer& operator=(const UiaAnnouncer&) = delete;
 
     void Announce(const std::string& text) override;
-    bool Available() const { return notify_ != nullptr; }
+    bool Available() const {
+        Load();
+        return notify_ != nullptr;
+    }
 
 private:
     using HostProviderFromHwnd = HRESULT(WINAPI*)(HWND, IUnknown**);
     using RaiseNotificationEvent = HRESULT(WINAPI*)(IUnknown*, int, int, BSTR, BSTR);
 
+    // The library is loaded with the first announcement: a session that
+    // never types a chord never pays for it.
+    void Load() const;
+
     HWND control_;
-    HMODULE library_ = nullptr;
-    HostProviderFromHwnd hostProvider_ = nullptr;
-    RaiseNotificationEvent notify_ = nullptr;
+    mutable bool loaded_ = false;
+    mutable HMODULE library_ = nullptr;
+    mutable HostProviderFromHwnd hostProvider_ = nullptr;
+    mutable RaiseNotificationEvent notify_ = nullptr;
 };
 
 }  // namespace celdana::win32

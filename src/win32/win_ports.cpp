@@ -20,8 +20,6 @@ ResourceSoundPlayer::ResourceSoundPlayer(HINSTANCE module) : module_(module) {
         DeleteCriticalSection(&lock_);
         ThrowLastError("CreateEventW");
     }
-    // Without a thread of their own the sounds play on the caller's.
-    thread_ = CreateThread(nullptr, 0, &ResourceSoundPlayer::ThreadMain, this, 0, nullptr);
 }
 
 ResourceSoundPlayer::~ResourceSoundPlayer() {
@@ -41,6 +39,12 @@ void ResourceSoundPlayer::Play(const std::string& name, SoundMode mode) {
     const std::string trace = "Celdana sonido: " + name + (mode == SoundMode::Sync ? " sync" : " async");
     OutputDebugStringA(trace.c_str());
     const DWORD flags = SND_RESOURCE | SND_NODEFAULT | (mode == SoundMode::Sync ? SND_SYNC : SND_ASYNC);
+    // The thread comes with the first sound: a session with sound off never
+    // needs it. Without a thread of their own the sounds play on the caller's.
+    if (!threadTried_) {
+        threadTried_ = true;
+        thread_ = CreateThread(nullptr, 0, &ResourceSoundPlayer::ThreadMain, this, 0, nullptr);
+    }
     if (!thread_) {  // no thread could be made: play here
         PlaySoundW(ToWide(name).c_str(), module_, flags);
         return;
@@ -127,6 +131,15 @@ void TopLevelWindow::SetPlacement(const WindowPlacement& placement) {
                        SWP_NOZORDER | SWP_NOACTIVATE),
           "SetWindowPos");
     startsMaximized_ = placement.maximized;
+}
+
+// Closed maximised, it opens maximised, unless started minimised.
+void TopLevelWindow::Show() {
+    if (IsWindowVisible(hwnd_)) return;
+    const bool normal =
+        showCommand_ == SW_SHOWNORMAL || showCommand_ == SW_SHOWDEFAULT || showCommand_ == SW_SHOW;
+    ShowWindow(hwnd_, normal && startsMaximized_ ? SW_SHOWMAXIMIZED : showCommand_);
+    UpdateWindow(hwnd_);
 }
 
 class WinMenu::WinMenuItem : public MenuItem {

@@ -40,6 +40,7 @@ private:
 
     HINSTANCE module_;
     HANDLE thread_ = nullptr;
+    bool threadTried_ = false;
     HANDLE wake_ = nullptr;  // auto-reset: requests are waiting
     CRITICAL_SECTION lock_;
     std::deque<Request> queue_;
@@ -54,12 +55,15 @@ public:
     void Close() override;
     WindowPlacement Placement() const override;
     void SetPlacement(const WindowPlacement& placement) override;
-    // Whether the window is to be shown maximised the first time.
-    bool StartsMaximized() const { return startsMaximized_; }
+    // The show command the program was started with (wWinMain's); Show
+    // uses it, maximised when the window closed so.
+    void SetShowCommand(int command) { showCommand_ = command; }
+    void Show() override;
 
 private:
     HWND hwnd_;
     bool startsMaximized_ = false;
+    int showCommand_ = SW_SHOWNORMAL;
 };
 
 // Items of an HMENU, addressed by command id. Captions carry the shortcut's

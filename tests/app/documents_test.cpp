@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_error.h"
+#include "core/cp1252_literal.h"
 #include "fakes/main_window_harness.h"
 
 namespace celdana {
@@ -467,6 +468,33 @@ TEST_F(DocumentsTest, ATooLargeFileIsRefusedWithNothingChanged) {
     }
     EXPECT_EQ(h.memo1.Text(), "mi carta");
     EXPECT_EQ(h.form.OpenDialogFileName(), kCarta);
+}
+
+// A document that takes seconds to lay out says so in the caption at once,
+// on a window shown already; the usual caption returns with the text, or
+// stays as it was when the file fails to load.
+TEST_F(DocumentsTest, ALongDocumentSaysItIsOpeningInTheCaption) {
+    const std::string abriendo = "Abriendo libro.txt…"_cp1252;
+    h.files.files["C:\\docs\\libro.txt"] = "Un libro.\r\n";
+    h.files.sizes["C:\\docs\\libro.txt"] = 1u << 20;
+    Start("C:\\docs\\libro.txt");
+    EXPECT_EQ(h.window.shownCaptions, std::vector<std::string>{abriendo});
+    EXPECT_EQ(h.window.caption, "libro.txt - Celdana");
+    EXPECT_EQ(h.memo1.Text(), "Un libro.\r\n");
+
+    h.window.shownCaptions.clear();
+    h.files.files[kCarta] = "Una carta.\r\n";
+    h.files.sizes[kCarta] = (512u << 10) - 1;
+    Open(kCarta);
+    EXPECT_TRUE(h.window.shownCaptions.empty());
+    EXPECT_EQ(h.window.caption, "carta.txt - Celdana");
+
+    h.files.files["C:\\docs\\roto.rtf"] = "{\\rtf1 {";
+    h.files.sizes["C:\\docs\\roto.rtf"] = 2u << 20;
+    EXPECT_THROW(Open("C:\\docs\\roto.rtf"), AppError);
+    EXPECT_EQ(h.window.shownCaptions, std::vector<std::string>{"Abriendo roto.rtf…"_cp1252});
+    EXPECT_EQ(h.window.caption, "carta.txt - Celdana");
+    EXPECT_EQ(h.memo1.Text(), "Una carta.\r\n");
 }
 
 TEST_F(DocumentsTest, PathsOutsideWindows1252WorkAndShowAsQuestionMarks) {

@@ -1,6 +1,8 @@
 // A console tool for the end-to-end tests: finds the running Celdana window
 // and reads or closes it from outside the process, as a user's tools would.
 //   celdana_probe wait CAPTION [MS]   waits for a main window with that caption
+//   celdana_probe busywait CAPTION [MS]   the same, reading the caption without asking the
+//                                     program, so also while it is busy
 //   celdana_probe caption             prints the main window's caption
 //   celdana_probe text                prints the document (Windows-1252 bytes)
 //   celdana_probe caret               prints the caret position
@@ -155,6 +157,22 @@ int wmain(int argc, wchar_t** argv) {
         return 2;
     }
     const std::wstring command = argv[1];
+    if (command == L"busywait" && argc > 2) {
+        // The caption as the system keeps it (GetWindowTextW asks nothing of
+        // another process), so that it is read while the program is busy.
+        const std::wstring caption = argv[2];
+        const DWORD timeout = argc > 3 ? static_cast<DWORD>(std::wcstoul(argv[3], nullptr, 10)) : 20000;
+        const ULONGLONG end = GetTickCount64() + timeout;
+        do {
+            HWND window = FindMain();
+            wchar_t text[512] = L"";
+            if (window && IsWindowVisible(window) && GetWindowTextW(window, text, 512) >= 0 && caption == text)
+                return 0;
+            Sleep(20);
+        } while (GetTickCount64() < end);
+        std::fprintf(stderr, "no window with that caption\n");
+        return 1;
+    }
     if (command == L"wait" || command == L"wait2") {
         const std::wstring caption = argc > 2 ? argv[2] : L"";
         const DWORD timeout = argc > 3 ? static_cast<DWORD>(std::wcstoul(argv[3], nullptr, 10)) : 20000;

@@ -95,8 +95,10 @@ public:
     void Close() override { ++closeRequests; }
     WindowPlacement Placement() const override { return placement; }
     void SetPlacement(const WindowPlacement& value) override { placement = value; }
+    void Show() override { shownCaptions.push_back(caption); }
 
     std::string caption;
+    std::vector<std::string> shownCaptions;  // the caption at each Show
     int closeRequests = 0;
     WindowPlacement placement;
 };

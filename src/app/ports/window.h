@@ -23,6 +23,8 @@ public:
     // Before the window is first shown: the size it opens with, centred on
     // the screen, and whether it opens maximised.
     virtual void SetPlacement(const WindowPlacement& placement) = 0;
+    // Shows the window now, as it opens, if it is not shown yet.
+    virtual void Show() = 0;
 };
 
 }  // namespace celdana
