@@ -14,7 +14,7 @@ namespace {
 
 // The help paragraphs, one line each unless they hold line breaks
 // (Windows-1252 text).
-constexpr std::array<std::string_view, 13> TextosAyuda{
+constexpr std::array<std::string_view, 14> TextosAyuda{
     "  \"Celdana\" es un Celdana de 6 puntos, con el que se escribe texto ANSI.",
     "  Independientemente de su extensión, los archivos Braille, DOC, RTF o Texto MS-DOS, se abren como texto ANSI. El texto MS-DOS se guarda como texto MS-DOS, los demás, como texto ANSI."_cp1252,
     "  Caracteres como [!], [?], [+], etc., son tratados de forma apropiada.",

@@ -37,9 +37,9 @@ TEST_F(HelpTest, F1ShowsTheHelpAndEscapeGoesBackToTheDocument) {
     EXPECT_FALSE(h.memo1.Enabled());
     EXPECT_EQ(h.window.caption, "Ayuda - Celdana");
     EXPECT_EQ(h.memo2.SelStart(), 0);
-    // Thirteen paragraphs, the seventh of two lines and the ninth of eight,
+    // Fourteen paragraphs, the seventh of two lines and the ninth of eight,
     // then the closing line.
-    EXPECT_EQ(NumeroDeLineas(h.memo2.Text()), 13 + 1 + 7 + 1);
+    EXPECT_EQ(NumeroDeLineas(h.memo2.Text()), 14 + 1 + 7 + 1);
     for (const char* feature : {"Configurar teclado braille", "Probar teclado braille", "Escritura con una mano",
                                 "copia de recuperaci\xF3n", "Braille BRF (*.brf)", "Configurar p\xE1gina braille"})
         EXPECT_NE(h.memo2.Text().find(feature), std::string::npos) << feature;
