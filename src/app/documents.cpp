@@ -15,6 +15,7 @@
 #include "core/file_kind.h"
 #include "core/line_breaks.h"
 #include "core/moving_text.h"
+#include "core/package_text.h"
 #include "core/paths.h"
 #include "core/unicode_text.h"
 
@@ -26,17 +27,18 @@ constexpr const char* kFiltroAbrir = "Archivos de texto (*.TXT)|*.txt|Cualquier 
 // The formats of the Save As dialog, in the order of its filter: the
 // dialog's filter index (1-based, remembered from one Save As to the next)
 // is a row's place here, so rows keep their places; UTF-8 came later as the
-// fourth.
+// fourth, Word as the fifth.
 struct FormatoDeGuardado {
     std::string_view titulo;
     std::string_view patron;
     TipoDocumento tipo;
 };
-constexpr std::array<FormatoDeGuardado, 4> kFormatosGuardar{{
+constexpr std::array<FormatoDeGuardado, 5> kFormatosGuardar{{
     {"Archivos de texto (*.TXT)", "*.txt", TipoDocumento::Texto},
     {"Texto MS-DOS (*.txt)", "*.txt", TipoDocumento::Dos},
     {"Archivo binario (*.*)", "*.*", TipoDocumento::Listado},
     {"Texto UTF-8 (*.txt)", "*.txt", TipoDocumento::Utf8},
+    {"Documento de Word (*.docx)", "*.docx", TipoDocumento::Word},
 }};
 
 std::string FiltroGuardar() {
@@ -53,6 +55,37 @@ TipoDocumento FormatoDelFiltro(int indice) {
     return indice >= 1 && indice <= static_cast<int>(kFormatosGuardar.size())
                ? kFormatosGuardar[static_cast<std::size_t>(indice - 1)].tipo
                : TipoDocumento::Texto;
+}
+
+// The extension a format's files take: its pattern's, ".txt" for "*.*".
+std::string ExtensionDelFormato(TipoDocumento tipo) {
+    for (const FormatoDeGuardado& f : kFormatosGuardar)
+        if (f.tipo == tipo && f.patron != "*.*") return std::string(f.patron.substr(1));
+    return ".txt";
+}
+
+// What the user is told when a package cannot be read.
+std::string MensajeDePaquete(const std::string& archivo, const ErrorZip& error) {
+    const std::string parte = error.parte.empty() ? std::string() : " (" + Utf8ACp1252(error.parte) + ")";
+    switch (error.fallo) {
+        case FalloZip::Cifrado:
+            return "El archivo " + archivo + " está protegido con contraseña y Celdana no puede abrirlo."_cp1252;
+        case FalloZip::Metodo:
+            return "El archivo " + archivo + " usa una compresión que Celdana no conoce" + parte + "."_cp1252;
+        case FalloZip::Suma:
+            return "El archivo " + archivo + " está dañado: una de sus partes no coincide con su suma de comprobación"_cp1252 +
+                   parte + ".";
+        case FalloZip::Excesivo:
+            return "El archivo " + archivo + " no se abre: una de sus partes dice ocupar " +
+                   std::to_string(error.tamano >> 20) +
+                   " MB al descomprimirla, demasiado para su tamaño. Puede ser un archivo hecho para bloquear el equipo."_cp1252;
+        case FalloZip::Falta:
+            return "Al archivo " + archivo + " le falta una parte necesaria" + parte + ": no es un documento completo."_cp1252;
+        case FalloZip::XmlRoto:
+            return "El archivo " + archivo + " está dañado: una de sus partes no se puede leer"_cp1252 + parte + ".";
+        case FalloZip::Danado: break;
+    }
+    return "El archivo " + archivo + " está dañado y no se puede abrir"_cp1252 + parte + ".";
 }
 
 // The text area of Windows holds about a thousand million characters, but
@@ -210,13 +243,15 @@ void TForm1::FileOpenClick() {
 // the text area, so a text that holds one opens as a listing, which keeps
 // every byte.
 TForm1::Documento TForm1::CargarDocumento(const std::string& ruta) {
-    const TipoDetectado tipo = TipoDeArchivo(p_.files.ReadHead(ruta, kBytesParaTipo), ruta);
+    const TipoDetectado tipo = TipoDelArchivo(ruta);
     if (tipo == TipoDetectado::Binario) return CargarListado(ruta);
 
     ComprobarTamano(ruta, p_.files.FileSize(ruta), kMayorTexto);
     auto bytes = p_.files.ReadFile(ruta);
     if (!bytes) throw AppError("No se encuentra el archivo " + Mostrar(ruta) + ".");
 
+    if (tipo == TipoDetectado::Docx || tipo == TipoDetectado::Odt || tipo == TipoDetectado::Epub)
+        return CargarPaquete(ruta, tipo, *bytes);
     Documento documento;
     if (tipo == TipoDetectado::Doc) {
         documento.texto = DocATxt(*bytes);
@@ -250,6 +285,46 @@ TForm1::Documento TForm1::CargarDocumento(const std::string& ruta) {
     return documento;
 }
 
+// Word, OpenDocument and EPUB: the text of the package, read by the system's
+// XML parser. A package that cannot be read says why with the refusal sound;
+// parts that only add to the text (notes, a chapter) and cannot be read are
+// named, and the rest opens.
+TForm1::Documento TForm1::CargarPaquete(const std::string& ruta, TipoDetectado tipo, const std::string& bytes) {
+    TextoDeDocumento leido;
+    try {
+        PaqueteZip paquete(bytes.size(), LeerDeMemoria(bytes), PresupuestoDeInflado(bytes.size()));
+        leido = TextoDePaquete(tipo, paquete,
+                               [this](std::string_view xml, XmlEventSink& sink) { return p_.xml.Read(xml, sink); });
+    } catch (const ErrorZip& error) {
+        SonarSiempre(sound::Negativo);
+        throw AppError(MensajeDePaquete(Mostrar(ruta), error));
+    }
+    ComprobarTamano(ruta, leido.texto.size(), kMayorTexto);
+    if (!leido.noLeidas.empty()) {
+        std::string partes;
+        for (const std::string& parte : leido.noLeidas) partes += (partes.empty() ? "" : ", ") + Utf8ACp1252(parte);
+        p_.prompts.ShowMessageBox("Parte del archivo " + Mostrar(ruta) +
+                                      " está dañada y no se muestra: "_cp1252 + partes + ". Se muestra el resto.",
+                                  "Celdana", box::Information);
+    }
+    Documento documento;
+    documento.texto = std::move(leido.texto);
+    documento.sinForma = leido.sinForma;
+    return documento;
+}
+
+TipoDetectado TForm1::TipoDelArchivo(const std::string& ruta) const {
+    const std::string cabecera = p_.files.ReadHead(ruta, kBytesParaTipo);
+    if (EsPaqueteZip(cabecera)) {
+        const auto paquete =
+            TipoDePaquete(cabecera, p_.files.FileSize(ruta), [&](std::uint64_t desde, std::size_t cuantos) {
+                return p_.files.ReadAt(ruta, desde, cuantos);
+            });
+        if (paquete) return *paquete;
+    }
+    return TipoDeArchivo(cabecera, ruta);
+}
+
 TForm1::Documento TForm1::CargarListado(const std::string& ruta) {
     ComprobarTamano(ruta, p_.files.FileSize(ruta), kMayorListado);
     const Answer letras = p_.prompts.ShowMessageBox(
@@ -274,7 +349,7 @@ TForm1::Documento TForm1::CargarListado(const std::string& ruta) {
 void TForm1::OpenDialog1SelChange(const std::string& path) noexcept {
     try {
         if (path.empty() || !p_.files.FileExists(path)) return;
-        const TipoDetectado tipo = TipoDeArchivo(p_.files.ReadHead(path, kBytesParaTipo), path);
+        const TipoDetectado tipo = TipoDelArchivo(path);
         SonarSiempre(tipo == TipoDetectado::Binario ? sound::Negativo : sound::Afirmativo);
     } catch (...) {
         // A locked or unreadable file will not open as text either.
@@ -321,8 +396,9 @@ bool TForm1::GuardarComo() {
         }
         auto elegido = p_.dialogs.ShowSave(SaveDialogFileName_, FiltroGuardar(), SaveDialogFilterIndex_);
         if (!elegido) return false;
-        // Whatever the filter, the name gets ".txt".
-        const std::string ruta = ConExtensionTxt(*elegido);
+        // The name gets the extension of the format chosen.
+        const TipoDocumento tipo = FormatoDelFiltro(SaveDialogFilterIndex_);
+        const std::string ruta = ChangeFileExt(*elegido, ExtensionDelFormato(tipo));
         SaveDialogFileName_ = ruta;
         if (p_.files.FileExists(ruta)) {
             const Answer respuesta =
@@ -333,7 +409,6 @@ bool TForm1::GuardarComo() {
         }
         // The document's kind follows the format chosen: the next Save
         // writes the same way.
-        const TipoDocumento tipo = FormatoDelFiltro(SaveDialogFilterIndex_);
         EscribirDocumento(ruta, tipo, false);
         TipoArchivo_ = tipo;
         MarcaUtf8_ = false;
@@ -359,6 +434,7 @@ void TForm1::EscribirDocumento(const std::string& ruta, TipoDocumento tipo, bool
         case TipoDocumento::Utf8: bytes = WindowsAUtf8(texto, marca); break;
         case TipoDocumento::Utf16:
         case TipoDocumento::Utf16Be: bytes = WindowsAUtf16(texto, tipo == TipoDocumento::Utf16Be); break;
+        case TipoDocumento::Word: bytes = DocumentoWord(texto); break;
     }
     p_.files.WriteFile(ruta, bytes);
 }
