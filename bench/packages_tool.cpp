@@ -1,6 +1,6 @@
 // A command-line front of the package reader, so that it can be timed as a
 // whole process beside docx2txt and odt2txt on the same files:
-//   celdana_packages FILE   the text of a Word, OpenDocument or EPUB file
+//   celdana_package_text FILE   the text of a Word, OpenDocument or EPUB file
 // The kind comes from the file's head and directory, the text from the same
 // core rules and the same XmlLite adapter the program uses; it goes to
 // standard output in Windows-1252.
@@ -18,7 +18,7 @@
 
 int wmain(int argc, wchar_t** argv) {
     if (argc != 2) {
-        std::cerr << "uso: celdana_packages ARCHIVO\n";
+        std::cerr << "uso: celdana_package_text ARCHIVO\n";
         return 2;
     }
     std::ifstream f(argv[1], std::ios::binary);

@@ -687,7 +687,9 @@ void LeerOpenDocument(PaqueteZip& paquete, const XmlSource& xml, LectorDeTexto& 
 }
 
 void LeerEpub(PaqueteZip& paquete, const XmlSource& xml, LectorDeTexto& lector, TextoDeDocumento& resultado) {
-    lector.Usar(kReglasPaqueteEpub, kOpcionesEpub);
+    // The package's own parts hold no text of the book (its title, its
+    // language): only text inside a Texto element counts, and none is one.
+    lector.Usar(kReglasPaqueteEpub, kOpcionesWord);
     LeerParte(paquete, "META-INF/container.xml", xml, lector);
     const std::string raiz = lector.Raiz();
     if (raiz.empty()) throw ErrorZip(FalloZip::Falta, "META-INF/container.xml");

@@ -213,7 +213,8 @@ std::string PaqueteZip::Extraer(const EntradaZip& e) {
 std::string EscribirZip(const std::vector<std::pair<std::string, std::string>>& partes) {
     std::string zip, directorio;
     for (std::size_t i = 0; i < partes.size(); ++i) {
-        const auto& [nombre, datos] = partes[i];
+        const std::string& nombre = partes[i].first;
+        const std::string& datos = partes[i].second;
         const std::uint32_t suma = static_cast<std::uint32_t>(
             crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(datos.data()), static_cast<uInt>(datos.size())));
         std::string guardado = datos;

@@ -182,7 +182,7 @@ TEST(PackageText, EpubChaptersInSpineOrder) {
         Junto({{Ini("container"), Ini("rootfiles")}, Vacio("rootfile", {{"full-path", "OEBPS/libro.opf"}}),
                {Fin("rootfiles"), Fin("container")}});
     fuente.documents["opf"] = Junto({
-        {Ini("package"), Ini("manifest")},
+        {Ini("package"), Ini("metadata")}, Con("title", "Cuento"), {Fin("metadata"), Ini("manifest")},
         Vacio("item", {{"id", "c1"}, {"href", "texto/uno.xhtml"}}),
         Vacio("item", {{"id", "c2"}, {"href", "texto/cap%C3%ADtulo%20dos.xhtml#inicio"}}),
         Vacio("item", {{"id", "c3"}, {"href", "../tres.xhtml"}}),

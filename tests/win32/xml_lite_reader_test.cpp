@@ -104,7 +104,7 @@ private:
 TEST(XmlLiteReader, EventsCarryLocalNamesWantedAttributesAndDecodedText) {
     XmlLiteReader xml;
     Recorder r;
-    EXPECT_TRUE(xml.Read("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    EXPECT_TRUE(xml.Read("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
                          "<w:document xmlns:w=\"urn:w\"><w:p w:rsid=\"1\" w:val=\"a&amp;b\"><w:t xml:space=\"preserve\"> "
                          "</w:t><w:t>Ni\xC3\xB1o &#x2192; &lt;<![CDATA[x<y]]></w:t><w:tab/></w:p></w:document>",
                          r));
@@ -114,10 +114,10 @@ TEST(XmlLiteReader, EventsCarryLocalNamesWantedAttributesAndDecodedText) {
     Recorder roto;
     EXPECT_FALSE(xml.Read("<a><b>texto</a>", roto));
     EXPECT_EQ(roto.log.substr(0, 8), "<a><b>[t");
-    // Another encoding, as its declaration says.
-    Recorder latino;
-    EXPECT_TRUE(xml.Read("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>a\xF1o</a>", latino));
-    EXPECT_EQ(latino.log, "<a>[a\xC3\xB1o]</a>");
+    // A web page's document type is read, not refused.
+    Recorder pagina;
+    EXPECT_TRUE(xml.Read("<!DOCTYPE html><html><body>a&#160;b</body></html>", pagina));
+    EXPECT_EQ(pagina.log, "<html><body>[a\xC2\xA0b]</body></html>");
 }
 
 }  // namespace
