@@ -4,6 +4,9 @@
 #include <shlwapi.h>
 #include <xmllite.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -38,6 +41,57 @@ void ToUtf8(const WCHAR* s, UINT n, std::string& out) {
     WideCharToMultiByte(CP_UTF8, 0, s, static_cast<int>(n), out.data(), bytes, nullptr, nullptr);
 }
 
+// Whether the document is UTF-8: its mark, or no UTF-16 mark and a
+// declaration that names UTF-8 or no encoding at all.
+bool IsUtf8(std::string_view xml) {
+    if (xml.starts_with("\xEF\xBB\xBF")) return true;
+    if (xml.starts_with("\xFF\xFE") || xml.starts_with("\xFE\xFF") || xml.starts_with(std::string_view("<\0", 2)) ||
+        xml.starts_with(std::string_view("\0<", 2)))
+        return false;
+    if (!xml.starts_with("<?xml")) return true;
+    std::string declaration(xml.substr(0, xml.find("?>")));
+    for (char& c : declaration) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::size_t encoding = declaration.find("encoding");
+    return encoding == std::string::npos || declaration.find("utf-8", encoding) != std::string::npos;
+}
+
+// A read-only stream over bytes in memory that ends its pieces with an
+// ASCII byte where it can (when `whole`). It lives on the stack of one Read, so
+// counting references is not needed.
+class Utf8Pieces : public ISequentialStream {
+public:
+    Utf8Pieces(std::string_view bytes, bool whole) : whole(whole), bytes_(bytes) {}
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override {
+        if (riid == __uuidof(IUnknown) || riid == __uuidof(ISequentialStream)) {
+            *object = static_cast<ISequentialStream*>(this);
+            return S_OK;
+        }
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+    HRESULT STDMETHODCALLTYPE Read(void* buffer, ULONG size, ULONG* read) override {
+        std::size_t n = std::min<std::size_t>(size, bytes_.size() - position_);
+        // Wine cuts a last byte above 0x7F as if it began a character: a
+        // piece ends with an ASCII byte where the text has one.
+        std::size_t ascii = n;
+        if (whole && position_ + n < bytes_.size())
+            while (ascii > 0 && static_cast<unsigned char>(bytes_[position_ + ascii - 1]) >= 0x80) --ascii;
+        if (ascii > 0) n = ascii;
+        std::memcpy(buffer, bytes_.data() + position_, n);
+        position_ += n;
+        if (read) *read = static_cast<ULONG>(n);
+        return n < size ? S_FALSE : S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE Write(const void*, ULONG, ULONG*) override { return STG_E_ACCESSDENIED; }
+    const bool whole;
+
+private:
+    std::string_view bytes_;
+    std::size_t position_ = 0;
+};
+
 bool SameName(const WCHAR* s, UINT n, std::string_view ascii) {
     if (n != ascii.size()) return false;
     for (UINT k = 0; k < n; ++k)
@@ -59,14 +113,21 @@ XmlLiteReader::~XmlLiteReader() {
 
 bool XmlLiteReader::Read(std::string_view xml, XmlEventSink& sink) {
     if (!create_) throw AppError("Windows no tiene el lector de XML (xmllite.dll) que Celdana necesita para este archivo."_cp1252);
-    Com<IStream> stream{SHCreateMemStream(reinterpret_cast<const BYTE*>(xml.data()), static_cast<UINT>(xml.size()))};
+    // Wine's parser decodes UTF-8 in the pieces its stream hands it and
+    // mangles the character at a piece's end when that is not ASCII (seen in
+    // books of hundreds of kilobytes): a UTF-8 document is handed in pieces
+    // that end with an ASCII byte.
+    Utf8Pieces pieces(xml, IsUtf8(xml));
+    Com<IStream> memory{pieces.whole ? nullptr : SHCreateMemStream(reinterpret_cast<const BYTE*>(xml.data()),
+                                                                   static_cast<UINT>(xml.size()))};
+    IUnknown* stream = pieces.whole ? static_cast<IUnknown*>(&pieces) : memory.p;
     Com<IXmlReader> reader;
-    if (!stream.p || FAILED(create_(__uuidof(IXmlReader), reinterpret_cast<void**>(&reader.p), nullptr)))
+    if (!stream || FAILED(create_(__uuidof(IXmlReader), reinterpret_cast<void**>(&reader.p), nullptr)))
         throw AppError("No hay memoria para leer el archivo.");
     // Books declare the web's document types; their entities are not
     // fetched, only the declaration is read.
     reader->SetProperty(XmlReaderProperty_DtdProcessing, DtdProcessing_Parse);
-    if (FAILED(reader->SetInput(stream.p))) return false;
+    if (FAILED(reader->SetInput(stream))) return false;
 
     const auto wanted = sink.WantedAttributes();
     std::string name, text;

@@ -117,7 +117,28 @@ TEST(XmlLiteReader, EventsCarryLocalNamesWantedAttributesAndDecodedText) {
     // A web page's document type is read, not refused.
     Recorder pagina;
     EXPECT_TRUE(xml.Read("<!DOCTYPE html><html><body>a&#160;b</body></html>", pagina));
-    EXPECT_EQ(pagina.log, "<html><body>[a\xC2\xA0b]</body></html>");
+    EXPECT_EQ(pagina.log, "<html><body>[a\xC2\xA0" "b]</body></html>");
+}
+
+// Counts the text pieces that are not exactly "año".
+class OtherTexts : public XmlEventSink {
+public:
+    std::span<const std::string_view> WantedAttributes() const override { return {}; }
+    void StartElement(std::string_view, std::span<const XmlAttribute>) override {}
+    void EndElement(std::string_view) override {}
+    void Text(std::string_view utf8) override { others += utf8 != "a\xC3\xB1o"; }
+    int others = 0;
+};
+
+TEST(XmlLiteReader, LongUtf8TextsKeepEveryCharacter) {
+    // Wine's parser once mangled a character at the end of each piece it read.
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>";
+    for (int k = 0; k < 100000; ++k) xml += "<p>a\xC3\xB1o</p>";
+    xml += "</a>";
+    XmlLiteReader reader;
+    OtherTexts sink;
+    EXPECT_TRUE(reader.Read(xml, sink));
+    EXPECT_EQ(sink.others, 0);
 }
 
 }  // namespace
