@@ -11,8 +11,8 @@ dir=${1:-$here/build/bench-inputs}
 [ -f "$dir/libro_10m.odt" ] || python3 "$here/bench/make_package_inputs.py" "$dir" >/dev/null
 source "$here/scripts/lib/common.sh"
 start_xvfb
-start_wine
 trap stop_wine EXIT
+start_wine "$CELDANA_BUILD/win64/bench-prefix"
 tool="$WINE_BIN $CELDANA_BUILD/win64/celdana_package_text.exe"
 export WINEDEBUG=-all
 
