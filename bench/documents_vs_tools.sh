@@ -9,23 +9,7 @@ tool=${1:-$here/build/native/bench/celdana_docs}
 dir=${2:-$here/build/bench-inputs}
 [ -f "$dir/braille_5m.txt" ] || "$here/bench/make_document_inputs.sh" "$dir" >/dev/null
 
-# Median "user+sys wall" of five runs of a shell command line.
-medir() {
-  local i tiempos
-  tiempos=$(mktemp)
-  for i in 1 2 3 4 5; do
-    /usr/bin/time -f '%U %S %e' -o "$tiempos" sh -c "$1" >/dev/null 2>&1
-    awk '{ printf "%.3f %.3f\n", $1 + $2, $3 }' "$tiempos"
-  done | sort -n | sed -n 3p
-  rm -f "$tiempos"
-}
-
-comparar() {
-  local nombre=$1 nuestro=$2 suyo=$3 a b
-  a=$(medir "$nuestro")
-  b=$(medir "$suyo")
-  echo "$a $b" | awk -v n="$nombre" '{ printf "%-34s ours cpu %.3f s wall %.3f s | theirs cpu %.3f s wall %.3f s | ratio cpu %.2f wall %.2f\n", n, $1, $2, $3, $4, $1 / $3, $2 / $4 }'
-}
+source "$here/bench/compare_lib.sh"
 
 comparar "braille 5 MB vs lou_translate -b" "$tool braille $dir/braille_5m.txt" \
   "lou_translate -b es-g1.ctb < $dir/braille_5m.txt"

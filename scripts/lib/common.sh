@@ -8,7 +8,8 @@ WINE_BIN=/usr/lib/wine/wine64
 WINESERVER_BIN=/usr/lib/wine/wineserver
 
 CELDANA_PACKAGES=(cmake g++ make python3 googletest libbenchmark-dev
-  g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 xvfb xauth xdotool imagemagick socat nsis liblouis-bin)
+  g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 xvfb xauth xdotool imagemagick socat nsis liblouis-bin
+  zlib1g-dev libz-mingw-w64-dev libreoffice-writer-nogui)
 
 log() { printf '== %s\n' "$*" >&2; }
 

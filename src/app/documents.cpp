@@ -17,6 +17,7 @@
 #include "core/file_kind.h"
 #include "core/line_breaks.h"
 #include "core/moving_text.h"
+#include "core/package_text.h"
 #include "core/paths.h"
 #include "core/unicode_text.h"
 
@@ -28,18 +29,19 @@ constexpr const char* kFiltroAbrir = "Archivos de texto (*.TXT)|*.txt|Cualquier 
 // The formats of the Save As dialog, in the order of its filter: the
 // dialog's filter index (1-based, remembered from one Save As to the next)
 // is a row's place here, so rows keep their places; UTF-8 came later as the
-// fourth, BRF as the fifth.
+// fourth, BRF as the fifth, Word as the sixth.
 struct FormatoDeGuardado {
     std::string_view titulo;
     std::string_view patron;
     TipoDocumento tipo;
 };
-constexpr std::array<FormatoDeGuardado, 5> kFormatosGuardar{{
+constexpr std::array<FormatoDeGuardado, 6> kFormatosGuardar{{
     {"Archivos de texto (*.TXT)", "*.txt", TipoDocumento::Texto},
     {"Texto MS-DOS (*.txt)", "*.txt", TipoDocumento::Dos},
     {"Archivo binario (*.*)", "*.*", TipoDocumento::Listado},
     {"Texto UTF-8 (*.txt)", "*.txt", TipoDocumento::Utf8},
     {"Braille BRF (*.brf)", "*.brf", TipoDocumento::Brf},
+    {"Documento de Word (*.docx)", "*.docx", TipoDocumento::Word},
 }};
 
 std::string FiltroGuardar() {
@@ -98,6 +100,30 @@ EleccionDeGuardado ElegirFormato(const std::string& nombre, int indice) {
         }
     }
     return {ChangeFileExt(nombre, "." + std::string(ExtensionDelFormato(formato(indice)))), indice};
+}
+
+// What the user is told when a package cannot be read.
+std::string MensajeDePaquete(const std::string& archivo, const ErrorZip& error) {
+    const std::string parte = error.parte.empty() ? std::string() : " (" + Utf8ACp1252(error.parte) + ")";
+    switch (error.fallo) {
+        case FalloZip::Cifrado:
+            return "El archivo " + archivo + " está protegido con contraseña y Celdana no puede abrirlo."_cp1252;
+        case FalloZip::Metodo:
+            return "El archivo " + archivo + " usa una compresión que Celdana no conoce" + parte + "."_cp1252;
+        case FalloZip::Suma:
+            return "El archivo " + archivo + " está dañado: una de sus partes no coincide con su suma de comprobación"_cp1252 +
+                   parte + ".";
+        case FalloZip::Excesivo:
+            return "El archivo " + archivo + " no se abre: una de sus partes dice ocupar " +
+                   std::to_string(error.tamano >> 20) +
+                   " MB al descomprimirla, demasiado para su tamaño. Puede ser un archivo hecho para bloquear el equipo."_cp1252;
+        case FalloZip::Falta:
+            return "Al archivo " + archivo + " le falta una parte necesaria" + parte + ": no es un documento completo."_cp1252;
+        case FalloZip::XmlRoto:
+            return "El archivo " + archivo + " está dañado: una de sus partes no se puede leer"_cp1252 + parte + ".";
+        case FalloZip::Danado: break;
+    }
+    return "El archivo " + archivo + " está dañado y no se puede abrir"_cp1252 + parte + ".";
 }
 
 // The text area of Windows holds about a thousand million characters, but
@@ -266,7 +292,7 @@ void TForm1::FileOpenClick() {
 // the text area, so a text that holds one opens as a listing, which keeps
 // every byte.
 TForm1::Documento TForm1::CargarDocumento(const std::string& ruta) {
-    const TipoDetectado tipo = TipoDeArchivo(p_.files.ReadHead(ruta, kBytesParaTipo), ruta);
+    const TipoDetectado tipo = TipoDelArchivo(ruta);
     if (tipo == TipoDetectado::Binario) return CargarListado(ruta);
 
     const std::uint64_t tamano = p_.files.FileSize(ruta);
@@ -275,6 +301,8 @@ TForm1::Documento TForm1::CargarDocumento(const std::string& ruta) {
     auto bytes = p_.files.ReadFile(ruta);
     if (!bytes) throw AppError("No se encuentra el archivo " + Mostrar(ruta) + ".");
 
+    if (tipo == TipoDetectado::Docx || tipo == TipoDetectado::Odt || tipo == TipoDetectado::Epub)
+        return CargarPaquete(ruta, tipo, *bytes);
     Documento documento;
     if (tipo == TipoDetectado::Doc) {
         documento.texto = DocATxt(*bytes);
@@ -315,6 +343,46 @@ TForm1::Documento TForm1::CargarDocumento(const std::string& ruta) {
     return documento;
 }
 
+// Word, OpenDocument and EPUB: the text of the package, read by the system's
+// XML parser. A package that cannot be read says why with the refusal sound;
+// parts that only add to the text (notes, a chapter) and cannot be read are
+// named, and the rest opens.
+TForm1::Documento TForm1::CargarPaquete(const std::string& ruta, TipoDetectado tipo, const std::string& bytes) {
+    TextoDeDocumento leido;
+    try {
+        PaqueteZip paquete(bytes.size(), LeerDeMemoria(bytes), PresupuestoDeInflado(bytes.size()));
+        leido = TextoDePaquete(tipo, paquete,
+                               [this](std::string_view xml, XmlEventSink& sink) { return p_.xml.Read(xml, sink); });
+    } catch (const ErrorZip& error) {
+        SonarSiempre(sound::Negativo);
+        throw AppError(MensajeDePaquete(Mostrar(ruta), error));
+    }
+    ComprobarTamano(ruta, leido.texto.size(), kMayorTexto);
+    if (!leido.noLeidas.empty()) {
+        std::string partes;
+        for (const std::string& parte : leido.noLeidas) partes += (partes.empty() ? "" : ", ") + Utf8ACp1252(parte);
+        p_.prompts.ShowMessageBox("Parte del archivo " + Mostrar(ruta) +
+                                      " está dañada y no se muestra: "_cp1252 + partes + ". Se muestra el resto.",
+                                  "Celdana", box::Information);
+    }
+    Documento documento;
+    documento.texto = std::move(leido.texto);
+    documento.sinForma = leido.sinForma;
+    return documento;
+}
+
+TipoDetectado TForm1::TipoDelArchivo(const std::string& ruta) const {
+    const std::string cabecera = p_.files.ReadHead(ruta, kBytesParaTipo);
+    if (EsPaqueteZip(cabecera)) {
+        const auto paquete =
+            TipoDePaquete(cabecera, p_.files.FileSize(ruta), [&](std::uint64_t desde, std::size_t cuantos) {
+                return p_.files.ReadAt(ruta, desde, cuantos);
+            });
+        if (paquete) return *paquete;
+    }
+    return TipoDeArchivo(cabecera, ruta);
+}
+
 TForm1::Documento TForm1::CargarListado(const std::string& ruta) {
     const std::uint64_t tamano = p_.files.FileSize(ruta);
     ComprobarTamano(ruta, tamano, kMayorListado);
@@ -351,7 +419,7 @@ void TForm1::AnunciarApertura(const std::string& ruta, std::uint64_t caracteres)
 void TForm1::OpenDialog1SelChange(const std::string& path) noexcept {
     try {
         if (path.empty() || !p_.files.FileExists(path)) return;
-        const TipoDetectado tipo = TipoDeArchivo(p_.files.ReadHead(path, kBytesParaTipo), path);
+        const TipoDetectado tipo = TipoDelArchivo(path);
         SonarSiempre(tipo == TipoDetectado::Binario ? sound::Negativo : sound::Afirmativo);
     } catch (...) {
         // A locked or unreadable file will not open as text either.
@@ -442,6 +510,7 @@ void TForm1::EscribirDocumento(const std::string& ruta, TipoDocumento tipo, bool
             AvisarSinSigno(paginas.sinSigno);
             return;
         }
+        case TipoDocumento::Word: bytes = DocumentoWord(texto); break;
     }
     p_.files.WriteFile(ruta, bytes);
 }

@@ -14,9 +14,10 @@ namespace {
 
 // The help paragraphs, one line each unless they hold line breaks
 // (Windows-1252 text).
-constexpr std::array<std::string_view, 14> TextosAyuda{
+constexpr std::array<std::string_view, 15> TextosAyuda{
     "  \"Celdana\" es un Celdana de 6 puntos, con el que se escribe texto ANSI.",
     "  Independientemente de su extensión, los archivos Braille, DOC, RTF o Texto MS-DOS, se abren como texto ANSI. El texto MS-DOS se guarda como texto MS-DOS, los demás, como texto ANSI."_cp1252,
+    "  Los documentos de Word (DOCX) y de OpenDocument (ODT) y los libros EPUB también se abren como texto, y se guardan como texto ANSI. \"Guardar como\" guarda además como documento de Word: escriba el nombre terminado en .docx."_cp1252,
     "  Caracteres como [!], [?], [+], etc., son tratados de forma apropiada.",
     "  Una [á] seguida de una [ú], hará que ambas sean interpretadas como abrir y cerrar corchete."_cp1252,
     "  [\"] seguido de [>], hará que [\"] sea interpretado como [<]."_cp1252,

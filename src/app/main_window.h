@@ -24,11 +24,13 @@
 #include "app/ports/text_area.h"
 #include "app/ports/timer.h"
 #include "app/ports/window.h"
+#include "app/ports/xml_reader.h"
 #include "core/braille/brf.h"
 #include "core/braille/cell_rules.h"
 #include "core/braille/dot_keys.h"
 #include "core/braille/keyboard_cells.h"
 #include "core/braille/one_hand.h"
+#include "core/file_kind.h"
 #include "core/recovery_schedule.h"
 #include "core/search.h"
 
@@ -48,6 +50,7 @@ enum class TipoDocumento {
     Utf16,    // UTF-16 little-endian with its mark
     Utf16Be,  // UTF-16 big-endian with its mark
     Brf,      // braille pages in North American Braille ASCII
+    Word,     // a Word document (.docx), one paragraph a line
 };
 
 // The document's font size in points: the settings and the size commands
@@ -69,6 +72,7 @@ struct MainWindowPorts {
     FileSystem& files;
     FileDialogs& dialogs;
     RichTextReader& richText;  // EditorRTF
+    XmlReader& xml;            // the parts of Word, OpenDocument and EPUB files
     MovingTextLauncher& movingText;
     FindDialogs& findDialogs;
     SystemFonts& fonts;
@@ -289,6 +293,9 @@ private:
 
     // Documents (documents.cpp).
     struct Documento;
+    Documento CargarPaquete(const std::string& ruta, TipoDetectado tipo, const std::string& bytes);
+    // The kind of a file: a ZIP package by its directory, anything else by its first bytes.
+    TipoDetectado TipoDelArchivo(const std::string& ruta) const;
     std::string DocumentoPorDefecto() const;
     Documento CargarDocumento(const std::string& ruta);
     Documento CargarListado(const std::string& ruta);

@@ -248,6 +248,15 @@ std::string GuiaDeCeldana() {
           "# o las letras de otros idiomas) se escriben como la celda llena, puntos 1 2 3 4 5 6 (el "
           "signo = en el archivo), y Celdana dice cuántos hubo."_cp1252);
     Linea(guia,
+          "Los documentos de Word (.docx) y de OpenDocument (.odt, los de LibreOffice) y los libros EPUB "
+          "se abren como texto: sus párrafos en orden, las tablas fila a fila con las celdas separadas "
+          "por un tabulador, las listas con su viñeta o su número y las notas al final. Al guardar, el "
+          "texto va a un archivo de texto de Windows con el mismo nombre y la extensión .txt; el original "
+          "no se toca. \"Guardar como\" ofrece también \"Documento de Word (*.docx)\": basta escribir "
+          "el nombre terminado en .docx, y después Ctrl+G vuelve a guardar en Word. Un archivo dañado, "
+          "protegido con contraseña o que diga ocupar al descomprimirlo mucho más de lo razonable no se "
+          "abre, y Celdana dice por qué."_cp1252);
+    Linea(guia,
           "El texto se puede ver con la fuente normal o con la fuente Braille \"ZavarirOVA6\", que dibuja "
           "cada carácter como una celda Braille (Ctrl+F cambia de una a otra)."_cp1252);
 

@@ -174,9 +174,10 @@ struct Codigo {
     std::string_view codigo;
 };
 constexpr Codigo kCodigos[] = {
-    {TipoDetectado::Texto, ""},      {TipoDetectado::Rtf, "rtf"},     {TipoDetectado::Doc, "doc"},
-    {TipoDetectado::Binario, "bin"}, {TipoDetectado::Braille, "bra"}, {TipoDetectado::Dos, "asc"},
-    {TipoDetectado::Utf8, "utf8"},   {TipoDetectado::Utf16, "utf16"}, {TipoDetectado::Utf16Be, "utf16be"},
+    {TipoDetectado::Texto, ""},      {TipoDetectado::Rtf, "rtf"},       {TipoDetectado::Doc, "doc"},
+    {TipoDetectado::Binario, "bin"}, {TipoDetectado::Braille, "bra"},   {TipoDetectado::Dos, "asc"},
+    {TipoDetectado::Utf8, "utf8"},   {TipoDetectado::Utf16, "utf16"},   {TipoDetectado::Utf16Be, "utf16be"},
+    {TipoDetectado::Docx, "docx"},   {TipoDetectado::Odt, "odt"},       {TipoDetectado::Epub, "epub"},
     {TipoDetectado::Brf, "brf"},
 };
 

@@ -21,10 +21,13 @@ enum class TipoDetectado {
     Utf16,    // UTF-16 little-endian text with its mark
     Utf16Be,  // UTF-16 big-endian text with its mark
     Brf,      // BRF: North American Braille ASCII, Spanish braille
+    Docx,     // Word document (a ZIP package, package_text.h)
+    Odt,      // OpenDocument text (a ZIP package)
+    Epub,     // EPUB book (a ZIP package)
 };
 
 // The short code of each kind ("", "rtf", "doc", "bin", "bra", "asc", "utf8",
-// "utf16", "utf16be", "brf"). Files the program writes (the recovery file) name
+// "utf16", "utf16be", "brf", "docx", "odt", "epub"). Files the program writes (the recovery file) name
 // kinds by these codes, so they never change.
 std::string_view CodigoDeTipo(TipoDetectado tipo);
 // The kind of a code; nothing for a code no kind has.

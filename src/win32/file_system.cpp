@@ -89,6 +89,17 @@ std::string WinFileSystem::ReadHead(const std::string& path, std::size_t maxByte
     return ReadUpTo(file.h, path, maxBytes);
 }
 
+std::string WinFileSystem::ReadAt(const std::string& path, std::uint64_t offset, std::size_t maxBytes) const {
+    FileHandle file = OpenForReading(path);
+    LARGE_INTEGER size{}, where{};
+    if (!GetFileSizeEx(file.h, &size)) ThrowFileError(path);
+    const std::uint64_t total = static_cast<std::uint64_t>(size.QuadPart);
+    if (offset >= total) return {};
+    where.QuadPart = static_cast<LONGLONG>(offset);
+    if (!SetFilePointerEx(file.h, where, nullptr, FILE_BEGIN)) ThrowFileError(path);
+    return ReadUpTo(file.h, path, std::min<std::uint64_t>(maxBytes, total - offset));
+}
+
 std::uint64_t WinFileSystem::FileSize(const std::string& path) const {
     WIN32_FILE_ATTRIBUTE_DATA data{};
     if (!GetFileAttributesExW(WidePath(path).c_str(), GetFileExInfoStandard, &data)) ThrowFileError(path);

@@ -26,6 +26,7 @@
 #include "win32/moving_text_form.h"
 #include "win32/regional_clock.h"
 #include "win32/rich_text_reader.h"
+#include "win32/xml_lite_reader.h"
 #include "win32/shell_opener.h"
 #include "win32/system_fonts.h"
 #include "win32/uia_announcer.h"
@@ -114,6 +115,7 @@ void MainForm::Show(int showCommand) {
     files_ = std::make_unique<WinFileSystem>();
     dialogs_ = std::make_unique<CommonFileDialogs>(hwnd_);
     richText_ = std::make_unique<RichEditReader>([this] { return EditorRtf(); });
+    xml_ = std::make_unique<XmlLiteReader>();
     movingText_ = std::make_unique<MovingTextWindowLauncher>(instance_, hwnd_, *sounds_);
     findDialogs_ = std::make_unique<WinFindDialogs>(
         hwnd_, WinFindDialogs::Events{[this](FindDialogKind kind) { form_->Find(kind); },
@@ -137,6 +139,7 @@ void MainForm::Show(int showCommand) {
                                                      .files = *files_,
                                                      .dialogs = *dialogs_,
                                                      .richText = *richText_,
+                                                     .xml = *xml_,
                                                      .movingText = *movingText_,
                                                      .findDialogs = *findDialogs_,
                                                      .fonts = *fonts_,

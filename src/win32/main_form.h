@@ -22,6 +22,7 @@ class WinSystemInfo;
 class WinFileSystem;
 class CommonFileDialogs;
 class RichEditReader;
+class XmlLiteReader;
 class MovingTextWindowLauncher;
 class WinFindDialogs;
 class WinSystemFonts;
@@ -88,6 +89,7 @@ private:
     std::unique_ptr<WinFileSystem> files_;
     std::unique_ptr<CommonFileDialogs> dialogs_;
     std::unique_ptr<RichEditReader> richText_;
+    std::unique_ptr<XmlLiteReader> xml_;
     std::unique_ptr<MovingTextWindowLauncher> movingText_;
     std::unique_ptr<WinFindDialogs> findDialogs_;
     std::unique_ptr<WinSystemFonts> fonts_;

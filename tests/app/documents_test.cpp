@@ -197,7 +197,7 @@ TEST_F(DocumentsTest, SaveRefusesAnUnmodifiedTextAndAsksANameForAnUntitledOne) {
     EXPECT_EQ(h.dialogs.saveShown[0].initial, kTexto);
     EXPECT_EQ(h.dialogs.saveShown[0].filter,
               "Archivos de texto (*.TXT)|*.txt|Texto MS-DOS (*.txt)|*.txt|Archivo binario (*.*)|*.*|"
-              "Texto UTF-8 (*.txt)|*.txt|Braille BRF (*.brf)|*.brf");
+              "Texto UTF-8 (*.txt)|*.txt|Braille BRF (*.brf)|*.brf|Documento de Word (*.docx)|*.docx");
 }
 
 TEST_F(DocumentsTest, AFailedSaveKeepsTheTextModifiedAndTheOldFile) {

@@ -11,6 +11,7 @@
 #include "core/byte_listing.h"
 #include "core/doc_text.h"
 #include "core/file_kind.h"
+#include "core/zip_package.h"
 #include "core/unicode_text.h"
 #include "reference/braille_literal.h"
 #include "reference/doc_literal.h"
@@ -43,6 +44,17 @@ TEST(FuzzRegressions, EveryKeptInputStillWorks) {
             } else if (objetivo == "file_kind") {
                 const TipoDetectado tipo = TipoDeArchivo(d, "a.txt");
                 EXPECT_EQ(TipoDeCodigo(CodigoDeTipo(tipo)), tipo);
+            } else if (objetivo == "zip_package") {
+                try {
+                    PaqueteZip paquete(d.size(), LeerDeMemoria(d), 4 << 20);
+                    for (const EntradaZip& e : paquete.Entradas()) {
+                        try {
+                            EXPECT_EQ(paquete.Extraer(e).size(), e.tamano);
+                        } catch (const ErrorZip&) {
+                        }
+                    }
+                } catch (const ErrorZip&) {
+                }
             } else if (objetivo == "utf8") {
                 EXPECT_LE(Utf8AWindows(d).texto.size(), d.size());
             }

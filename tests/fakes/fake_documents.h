@@ -10,6 +10,8 @@
 
 #include "app/ports/file_dialogs.h"
 #include "app/ports/rich_text.h"
+#include "app/ports/xml_reader.h"
+#include "fakes/xml_event_list.h"
 
 namespace celdana {
 
@@ -52,6 +54,13 @@ class FakeRichTextReader : public RichTextReader {
 public:
     std::string PlainTextOfRtf(const std::string& rtf) override;
     std::map<std::string, std::string> texts;
+};
+
+// The parts' bytes name event lists the test wrote (xml_event_list.h).
+class FakeXmlReader : public XmlReader {
+public:
+    bool Read(std::string_view xml, XmlEventSink& sink) override { return source.Source()(xml, sink); }
+    test::EventListSource source;
 };
 
 }  // namespace celdana

@@ -75,6 +75,12 @@ std::string FakeFileSystem::ReadHead(const std::string& path, std::size_t maxByt
     return data->substr(0, maxBytes);
 }
 
+std::string FakeFileSystem::ReadAt(const std::string& path, std::uint64_t offset, std::size_t maxBytes) const {
+    auto data = ReadFile(path);
+    if (!data) throw AppError("No se encuentra el archivo.");
+    return offset >= data->size() ? std::string() : data->substr(static_cast<std::size_t>(offset), maxBytes);
+}
+
 std::uint64_t FakeFileSystem::FileSize(const std::string& path) const {
     const auto told = sizes.find(path);
     if (told != sizes.end()) return told->second;

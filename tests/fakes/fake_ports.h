@@ -156,6 +156,7 @@ public:
     bool FileExists(const std::string& path) const override { return files.count(path) != 0; }
     std::optional<std::string> ReadFile(const std::string& path) const override;
     std::string ReadHead(const std::string& path, std::size_t maxBytes) const override;
+    std::string ReadAt(const std::string& path, std::uint64_t offset, std::size_t maxBytes) const override;
     std::uint64_t FileSize(const std::string& path) const override;
     bool SameFile(const std::string& a, const std::string& b) const override;
     void WriteFile(const std::string& path, const std::string& data) override;

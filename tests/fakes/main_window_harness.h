@@ -48,6 +48,7 @@ struct MainWindowHarness {
     FakeFileSystem& files;
     FakeFileDialogs dialogs;
     FakeRichTextReader richText;
+    FakeXmlReader xml;
     FakeMovingTextLauncher movingText;
     FakeFindDialogs findDialogs;
     FakeSystemFonts fonts;
@@ -69,6 +70,7 @@ struct MainWindowHarness {
                                 .files = files,
                                 .dialogs = dialogs,
                                 .richText = richText,
+                                .xml = xml,
                                 .movingText = movingText,
                                 .findDialogs = findDialogs,
                                 .fonts = fonts,

@@ -36,6 +36,8 @@ public:
     virtual std::optional<std::string> ReadFile(const std::string& path) const = 0;  // nullopt when missing
     // At most `maxBytes` bytes from the start of an existing file.
     virtual std::string ReadHead(const std::string& path, std::size_t maxBytes) const = 0;
+    // At most `maxBytes` bytes from `offset` of an existing file (none past its end).
+    virtual std::string ReadAt(const std::string& path, std::uint64_t offset, std::size_t maxBytes) const = 0;
     virtual std::uint64_t FileSize(const std::string& path) const = 0;
     // Whether two paths name the same existing file (case, short names, links).
     virtual bool SameFile(const std::string& a, const std::string& b) const = 0;
