@@ -6,6 +6,7 @@
 
 #include "app/keys.h"
 #include "app/ports/announcer.h"
+#include "app/ports/choice_dialog.h"
 #include "app/ports/clock.h"
 #include "app/ports/device_ports.h"
 #include "app/ports/file_dialogs.h"
@@ -13,6 +14,7 @@
 #include "app/ports/key_prompt.h"
 #include "app/ports/menu.h"
 #include "app/ports/moving_text_launcher.h"
+#include "app/ports/printers.h"
 #include "app/ports/prompts.h"
 #include "app/ports/rich_text.h"
 #include "app/ports/shell.h"
@@ -71,6 +73,8 @@ struct MainWindowPorts {
     DevicePorts& devices;
     KeyPrompt& keyPrompt;  // the set-up of the dot keys
     Announcer& announcer;  // the character a chord typed, for screen readers
+    ChoiceDialog& choiceDialog;  // DialogoDeSeleccion
+    Printers& printers;          // the system's printers, for braille jobs
 };
 
 // The main window: the document, the braille keyboard and every menu command.
@@ -97,6 +101,13 @@ public:
     void Memo1KeyDown(std::uint16_t& key, ShiftState shift);
     void Memo1KeyPress(char& key);
     void Memo1KeyUp(std::uint16_t& key, ShiftState shift);
+    // A cell from a braille display (a Unicode braille character the screen
+    // reader typed): dots 1 to 6 as bits 0 to 5. It is written as the braille
+    // keyboard writes the chord of that cell, in either mode.
+    void Memo1Celda(unsigned char puntos);
+    // Any other character a program sent with no key behind it: typed in
+    // typewriter mode; in braille mode it never joins a chord.
+    void Memo1CaracterEnviado(char& key);
 
     // A menu command chosen by menu or shortcut: toggles a self-checking item,
     // then runs the item's handler.
@@ -231,6 +242,9 @@ private:
     void EscribirTeclado(IniDocument& ini);
     void OrdenDeAcorde(braille::OrdenDeAcorde orden);
     void Celda(const std::string& acorde);  // a sign or a cell
+    // A sign or a cell applied to the text with its rules, as one undoable
+    // edit: the character it typed (none for a sign or a second number sign).
+    std::optional<char> AplicarCelda(const std::string& acorde);
     int CalcularLinea(int caret) const;     // LineaActual's rule for any caret
     // Caret keys going down: sounds and column.
     void TeclaSuprimir(const std::string& texto, int caret);
@@ -240,6 +254,7 @@ private:
     void TeclaDerecha(const std::string& texto, int caret);
     void TeclaIzquierda(const std::string& texto, int caret);
     void TimbreCarro(std::uint16_t key);
+    void Timbre();  // the bell at the bell's column
     void EnterBraille();
     void SonidoEnter();
     // Typewriter mode.

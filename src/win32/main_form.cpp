@@ -20,10 +20,12 @@
 #include "win32/guarded.h"
 #include "win32/key_prompt_dialog.h"
 #include "win32/menu_host.h"
+#include "win32/moving_text_adapters.h"
 #include "win32/moving_text_form.h"
 #include "win32/regional_clock.h"
 #include "win32/rich_text_reader.h"
 #include "win32/shell_opener.h"
+#include "win32/spooler_printers.h"
 #include "win32/system_fonts.h"
 #include "win32/uia_announcer.h"
 #include "win32/win_ports.h"
@@ -114,6 +116,8 @@ void MainForm::Show(int showCommand) {
     devices_ = std::make_unique<WinDevicePorts>();
     keyPrompt_ = std::make_unique<KeyPromptDialog>(instance_, hwnd_);
     announcer_ = std::make_unique<UiaAnnouncer>(memo1_->Handle());
+    choiceDialog_ = std::make_unique<RunTimeChoiceDialog>(instance_, hwnd_);
+    printers_ = std::make_unique<SpoolerPrinters>();
     form_ = std::make_unique<TForm1>(MainWindowPorts{.window = *window_,
                                                      .memo1 = *memo1_,
                                                      .memo2 = *memo2_,
@@ -132,11 +136,15 @@ void MainForm::Show(int showCommand) {
                                                      .shell = *shell_,
                                                      .devices = *devices_,
                                                      .keyPrompt = *keyPrompt_,
-                                                     .announcer = *announcer_});
+                                                     .announcer = *announcer_,
+                                                     .choiceDialog = *choiceDialog_,
+                                                     .printers = *printers_});
     memo1_->SetKeyHandlers({
         [this](std::uint16_t& key, ShiftState s) { Guarded([&] { form_->Memo1KeyDown(key, s); }); },
         [this](char& key) { Guarded([&] { form_->Memo1KeyPress(key); }); },
         [this](std::uint16_t& key, ShiftState s) { Guarded([&] { form_->Memo1KeyUp(key, s); }); },
+        [this](unsigned char dots) { Guarded([&] { form_->Memo1Celda(dots); }); },
+        [this](char& key) { Guarded([&] { form_->Memo1CaracterEnviado(key); }); },
     });
     // The help text shares the document's key-press handler.
     memo2_->SetKeyHandlers(

@@ -30,6 +30,8 @@ class ShellOpener;
 class WinDevicePorts;
 class KeyPromptDialog;
 class UiaAnnouncer;
+class RunTimeChoiceDialog;
+class SpoolerPrinters;
 
 // The main window on screen: a top-level window with the menu bar, the
 // document's EDIT and the hidden help EDIT, all events handed to TForm1.
@@ -94,6 +96,8 @@ private:
     std::unique_ptr<WinDevicePorts> devices_;
     std::unique_ptr<KeyPromptDialog> keyPrompt_;
     std::unique_ptr<UiaAnnouncer> announcer_;
+    std::unique_ptr<RunTimeChoiceDialog> choiceDialog_;
+    std::unique_ptr<SpoolerPrinters> printers_;
     std::unique_ptr<TForm1> form_;
 };
 

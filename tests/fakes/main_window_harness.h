@@ -8,8 +8,10 @@
 #include "fakes/fake_find_dialogs.h"
 #include "fakes/fake_keyboard_ports.h"
 #include "fakes/fake_line_ports.h"
+#include "fakes/fake_moving_ports.h"
 #include "fakes/fake_moving_text_launcher.h"
 #include "fakes/fake_ports.h"
+#include "fakes/fake_printers.h"
 #include "fakes/fake_system_fonts.h"
 #include "fakes/fake_text_area.h"
 
@@ -51,6 +53,8 @@ struct MainWindowHarness {
     FakeDevicePorts devices;
     FakeKeyPrompt keyPrompt;
     FakeAnnouncer announcer;
+    FakeChoiceDialog choiceDialog;
+    FakePrinters printers;
     TForm1 form{MainWindowPorts{.window = window,
                                 .memo1 = memo1,
                                 .memo2 = memo2,
@@ -69,10 +73,14 @@ struct MainWindowHarness {
                                 .shell = shell,
                                 .devices = devices,
                                 .keyPrompt = keyPrompt,
-                                .announcer = announcer}};
+                                .announcer = announcer,
+                                .choiceDialog = choiceDialog,
+                                .printers = printers}};
     KeyDriver keys{memo1, KeyHandlers{[this](std::uint16_t& k, ShiftState s) { form.Memo1KeyDown(k, s); },
                                       [this](char& k) { form.Memo1KeyPress(k); },
-                                      [this](std::uint16_t& k, ShiftState s) { form.Memo1KeyUp(k, s); }}};
+                                      [this](std::uint16_t& k, ShiftState s) { form.Memo1KeyUp(k, s); },
+                                      [this](unsigned char puntos) { form.Memo1Celda(puntos); },
+                                      [this](char& k) { form.Memo1CaracterEnviado(k); }}};
 };
 
 }  // namespace celdana
