@@ -1,6 +1,7 @@
 // The document's life: new, open, save, save as and the save-changes step,
 // with the loader and the writer of every kind of file.
 #include <array>
+#include <cctype>
 #include <string_view>
 
 #include "app/app_error.h"
@@ -48,11 +49,53 @@ std::string FiltroGuardar() {
     return filtro;
 }
 
-// The format of a filter index; an index out of range writes plain text.
-TipoDocumento FormatoDelFiltro(int indice) {
-    return indice >= 1 && indice <= static_cast<int>(kFormatosGuardar.size())
-               ? kFormatosGuardar[static_cast<std::size_t>(indice - 1)].tipo
-               : TipoDocumento::Texto;
+// The extension a format's files get: its pattern's ("txt" of "*.txt"); the
+// byte listing, whose pattern names none, is written to ".txt" files.
+std::string_view ExtensionDelFormato(const FormatoDeGuardado& formato) {
+    const std::string_view extension = formato.patron.substr(formato.patron.find('.') + 1);
+    return extension == "*" ? std::string_view{"txt"} : extension;
+}
+
+bool MismaExtension(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// The name the user typed, with the format it is saved in.
+struct EleccionDeGuardado {
+    std::string ruta;
+    int indice;  // 1-based row of kFormatosGuardar
+};
+
+// Blind users type names rather than browse the type list: a name typed with
+// the extension of one of the formats saves in that format, whatever the list
+// shows. Where several formats share the extension (the texts' ".txt"), the
+// one the list shows is kept when it is one of them, else the first. The
+// name then gets the format's own extension. An index out of range is plain
+// text.
+EleccionDeGuardado ElegirFormato(const std::string& nombre, int indice) {
+    const int formatos = static_cast<int>(kFormatosGuardar.size());
+    if (indice < 1 || indice > formatos) indice = 1;
+    auto formato = [](int i) -> const FormatoDeGuardado& {
+        return kFormatosGuardar[static_cast<std::size_t>(i - 1)];
+    };
+    const std::string archivo = ExtractFileName(nombre);
+    const std::size_t punto = archivo.rfind('.');
+    if (punto != std::string::npos) {
+        const std::string_view tecleada = std::string_view(archivo).substr(punto + 1);
+        if (!MismaExtension(ExtensionDelFormato(formato(indice)), tecleada)) {
+            for (int i = 1; i <= formatos; ++i) {
+                if (MismaExtension(ExtensionDelFormato(formato(i)), tecleada)) {
+                    indice = i;
+                    break;
+                }
+            }
+        }
+    }
+    return {ChangeFileExt(nombre, "." + std::string(ExtensionDelFormato(formato(indice)))), indice};
 }
 
 // The text area of Windows holds about a thousand million characters, but
@@ -94,8 +137,9 @@ void TForm1::Exit1Click() {
     if (!Memo1.Modified()) {
         RespuestaGuardar_ = Answer::No;
     } else {
-        const Answer respuesta = p_.prompts.ShowMessageBox(
-            "¿Guardar cambios en "_cp1252 + Mostrar(OpenDialogFileName_) + "?", "Celdana", box::QuestionOrCancel);
+        const Answer respuesta =
+            p_.prompts.ShowMessageBox("¿Guardar cambios en "_cp1252 + Mostrar(OpenDialogFileName_) + "?",
+                                      "Celdana", box::QuestionOrCancel);
         RespuestaGuardar_ = respuesta == Answer::Yes || respuesta == Answer::No ? respuesta : Answer::Cancel;
         if (RespuestaGuardar_ == Answer::Cancel) return;
         if (RespuestaGuardar_ == Answer::Yes) {
@@ -188,9 +232,8 @@ void TForm1::FileOpenClick() {
         ArchivoAbierto_.clear();
         p_.prompts.ShowMessageBox(
             std::to_string(documento.sinForma) +
-                (documento.sinForma == 1 ? " carácter de "_cp1252
-                                         : " caracteres de ") +
-                Mostrar(ruta) + " no se puede" + (documento.sinForma == 1 ? "" : "n") + " mostrar y aparece" +
+                (documento.sinForma == 1 ? " carácter de "_cp1252 : " caracteres de ") + Mostrar(ruta) +
+                " no se puede" + (documento.sinForma == 1 ? "" : "n") + " mostrar y aparece" +
                 (documento.sinForma == 1 ? "" : "n") +
                 " como \"?\". El texto se guardará con otro nombre para no cambiar el archivo original."_cp1252,
             "Celdana", box::Information);
@@ -234,7 +277,7 @@ TForm1::Documento TForm1::CargarDocumento(const std::string& ruta) {
         documento.texto = SaltosCRLF(leido.texto);
         documento.tipo = tipo == TipoDetectado::Utf8    ? TipoDocumento::Utf8
                          : tipo == TipoDetectado::Utf16 ? TipoDocumento::Utf16
-                                              : TipoDocumento::Utf16Be;
+                                                        : TipoDocumento::Utf16Be;
         documento.marca = leido.marca;
         documento.sinForma = leido.sinForma;
         return documento;
@@ -301,9 +344,9 @@ bool TForm1::Guardar() {
     // carta.txt already there is replaced only when the user says so.
     if (!ArchivoAbierto_.empty() && p_.files.FileExists(OpenDialogFileName_) &&
         !p_.files.SameFile(OpenDialogFileName_, ArchivoAbierto_)) {
-        const Answer respuesta = p_.prompts.ShowMessageBox("Archivo " + Mostrar(OpenDialogFileName_) +
-                                                               " ya existe. ¿Desea reemplazarlo?"_cp1252,
-                                                           "Celdana", box::Question | box::DefaultButton2);
+        const Answer respuesta = p_.prompts.ShowMessageBox(
+            "Archivo " + Mostrar(OpenDialogFileName_) + " ya existe. ¿Desea reemplazarlo?"_cp1252, "Celdana",
+            box::Question | box::DefaultButton2);
         if (respuesta != Answer::Yes) return GuardarComo();
     }
     EscribirDocumento(OpenDialogFileName_, TipoArchivo_, MarcaUtf8_);
@@ -321,19 +364,19 @@ bool TForm1::GuardarComo() {
         }
         auto elegido = p_.dialogs.ShowSave(SaveDialogFileName_, FiltroGuardar(), SaveDialogFilterIndex_);
         if (!elegido) return false;
-        // Whatever the filter, the name gets ".txt".
-        const std::string ruta = ConExtensionTxt(*elegido);
+        const EleccionDeGuardado eleccion = ElegirFormato(*elegido, SaveDialogFilterIndex_);
+        const std::string& ruta = eleccion.ruta;
         SaveDialogFileName_ = ruta;
+        SaveDialogFilterIndex_ = eleccion.indice;
         if (p_.files.FileExists(ruta)) {
-            const Answer respuesta =
-                p_.prompts.ShowMessageBox("Archivo " + Mostrar(ruta) +
-                                              " ya existe. ¿Desea reemplazarlo?"_cp1252,
-                                          "Celdana", box::Question | box::DefaultButton2);
+            const Answer respuesta = p_.prompts.ShowMessageBox(
+                "Archivo " + Mostrar(ruta) + " ya existe. ¿Desea reemplazarlo?"_cp1252, "Celdana",
+                box::Question | box::DefaultButton2);
             if (respuesta != Answer::Yes) continue;
         }
         // The document's kind follows the format chosen: the next Save
         // writes the same way.
-        const TipoDocumento tipo = FormatoDelFiltro(SaveDialogFilterIndex_);
+        const TipoDocumento tipo = kFormatosGuardar[static_cast<std::size_t>(eleccion.indice - 1)].tipo;
         EscribirDocumento(ruta, tipo, false);
         TipoArchivo_ = tipo;
         MarcaUtf8_ = false;

@@ -214,6 +214,10 @@ std::string GuiaDeCeldana() {
           "imprime en Braille en la impresora Thiel Porta, envía el texto como mensaje de correo y lo "
           "muestra en letra grande en una ventana de texto en movimiento."_cp1252);
     Linea(guia,
+          "En \"Guardar como\" (Ctrl+Mayús+G) basta con escribir el nombre con la extensión del formato "
+          "deseado, por ejemplo carta.txt: el formato se elige por la extensión escrita, sin recorrer la "
+          "lista de tipos."_cp1252);
+    Linea(guia,
           "El texto se puede ver con la fuente normal o con la fuente Braille \"ZavarirOVA6\", que dibuja "
           "cada carácter como una celda Braille (Ctrl+F cambia de una a otra)."_cp1252);
 

@@ -273,6 +273,38 @@ TEST_F(DocumentsTest, SaveAsWritesByTheFilterChosenAndSaveThenKeepsIt) {
     }
 }
 
+// A name typed with a format's extension chooses that format, whatever the
+// type list shows; the name always ends in the format's own extension.
+TEST_F(DocumentsTest, SaveAsTypedExtensionChoosesTheFormat) {
+    struct Case {
+        const char* typed;
+        int filter;
+        const char* path;
+        int filterAfter;
+        TipoDocumento kind;
+    };
+    const Case cases[] = {
+        {"C:\\d\\a", 2, "C:\\d\\a.txt", 2, TipoDocumento::Dos},                // no extension: the list holds
+        {"C:\\d\\a.TXT", 4, "C:\\d\\a.txt", 4, TipoDocumento::Utf8},           // the list's own extension
+        {"C:\\d\\a.txt", 3, "C:\\d\\a.txt", 3, TipoDocumento::Listado},        // a listing is a .txt file
+        {"C:\\d\\a.bin", 3, "C:\\d\\a.txt", 3, TipoDocumento::Listado},        // no format's extension
+        {"C:\\d\\v1.0\\a", 1, "C:\\d\\v1.0\\a.txt", 1, TipoDocumento::Texto},  // a dot in a folder
+        {"C:\\d\\a.txt", 9, "C:\\d\\a.txt", 1, TipoDocumento::Texto},          // an index out of range
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Session t;
+        t.Start();
+        t.Edit("a\xF1o");
+        t.h.dialogs.saves.push_back({c.typed, c.filter});
+        t.h.form.SaveAs1Click();
+        EXPECT_EQ(t.h.form.OpenDialogFileName(), c.path);
+        EXPECT_EQ(t.h.form.SaveDialogFilterIndex(), c.filterAfter);
+        EXPECT_EQ(t.h.form.TipoArchivo(), c.kind);
+        EXPECT_TRUE(t.h.files.files.count(c.path));
+    }
+}
+
 TEST_F(DocumentsTest, SaveAsOfAnEmptyTextIsRefused) {
     Start();
     h.form.SaveAs1Click();

@@ -100,15 +100,15 @@ bool EsPalabraSuelta(std::string_view s) {
 
 }  // namespace
 
-std::string LineaBrailleAANSI(std::string_view linea) {
+std::string LineaBrailleAANSI(std::string_view linea, OrigenBraille origen) {
     if (linea.empty()) return {};
-    if (EsMarcoDePagina(linea)) return {};
-    if (EsLineaDeNumeracion(linea)) return {};
-    std::optional<std::string> caracteres = PasadaDeCaracteres(SangriaYMayusculasAcentuadas(linea));
+    const bool propio = origen == OrigenBraille::ArchivoPropio;
+    if (propio && (EsMarcoDePagina(linea) || EsLineaDeNumeracion(linea))) return {};
+    std::optional<std::string> caracteres = PasadaDeCaracteres(SangriaYMayusculasAcentuadas(linea), origen);
     if (!caracteres) return {};
     std::string r = PasadaDeNumeros(std::move(*caracteres));
     QuitarBlancosAntesDeMinuscula(r);
-    if (EsPalabraSuelta(r)) return {};
+    if (propio && EsPalabraSuelta(r)) return {};
     return r;
 }
 

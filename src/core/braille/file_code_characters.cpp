@@ -58,7 +58,10 @@ enum class Comienzo {
 // still spell one block the later ones.
 class Pasada {
 public:
-    explicit Pasada(std::string resto) : resto_(std::move(resto)) { hecho_.reserve(resto_.size()); }
+    Pasada(std::string resto, OrigenBraille origen)
+        : resto_(std::move(resto)), brf_(origen == OrigenBraille::Brf) {
+        hecho_.reserve(resto_.size());
+    }
 
     std::optional<std::string> Ejecutar();
 
@@ -79,6 +82,8 @@ private:
     bool Mayusculas();  // false when the line is a page heading
     void Pasaje();
     bool NumeralRomano(bool& encabezado);
+    bool EmpiezaPalabraEnMayusculas() const;
+    void PalabraEnMayusculas();
 
     std::string hecho_;
     std::string resto_;
@@ -88,7 +93,15 @@ private:
     // Signs of several characters already spelt inside `hecho_`.
     std::array<bool, kCompuestos.size()> visto_{};
     Comienzo comienzo_ = Comienzo::kNada;
+    bool brf_;
 };
+
+// A letter of the code inside a word: a to z, the signs of the accented
+// vowels, ñ, ü and ç, and the foreign vowels a BRF reading puts as such.
+bool EsLetraDeCodigo(U c) {
+    return EsAZ(c) || EsSignoDeAcentuada(c) || c == '7' || c == '8' || c == kCedilla ||
+           (c >= 0xE0 && c != 0xF7 && c != 0xFF);
+}
 
 void Pasada::Poner(U c) {
     hecho_ += static_cast<char>(c);
@@ -123,6 +136,7 @@ bool Pasada::EmpiezaAqui(std::string_view signo) const {
 // Whether the first occurrence of the sign in the whole line starts at the
 // current character.
 bool Pasada::PrimeraAparicion(std::size_t indice, std::string_view signo) const {
+    if (brf_) return EmpiezaAqui(signo);
     if (visto_[indice] || !EmpiezaAqui(signo)) return false;
     // An occurrence starting inside `hecho_` and running on into `resto_`.
     for (std::size_t dentro = 1; dentro < signo.size() && dentro <= hecho_.size(); ++dentro) {
@@ -192,6 +206,11 @@ std::optional<std::string> Pasada::Ejecutar() {
         const U c = Actual();
         if (c == ' ' && hecho_.size() >= 2) {
             Blancos();
+        } else if (brf_ && c == kSignoMayuscula && EnNumero()) {
+            Poner(c);  // the lowered 9
+            ++r_;
+        } else if (brf_ && EmpiezaPalabraEnMayusculas()) {
+            PalabraEnMayusculas();
         } else if (c == kComillas || (c == kInterrogacion && Siguiente() >= kMinimoDeApertura) ||
                    c == kExclamacion) {
             Puntuacion(c);
@@ -217,7 +236,7 @@ bool Pasada::Mayusculas() {
         return true;
     }
     bool encabezado = false;
-    if (NumeralRomano(encabezado)) return !encabezado;
+    if (!brf_ && NumeralRomano(encabezado)) return !encabezado;
     ++r_;
     Poner(MayusculaDeLetra(Actual()));
     ++r_;
@@ -267,6 +286,23 @@ void Pasada::Pasaje() {
     ++r_;
 }
 
+// Two capital signs before a letter: the whole word in capitals. The
+// capital sign before an accented vowel is already read, so the second sign
+// may stand before its capital.
+bool Pasada::EmpiezaPalabraEnMayusculas() const {
+    if (Actual() != kSignoMayuscula) return false;
+    if (EsVocalAcentuadaMayuscula(static_cast<char>(Siguiente()))) return true;
+    return Siguiente() == kSignoMayuscula && EsLetraDeCodigo(Siguiente(2));
+}
+
+void Pasada::PalabraEnMayusculas() {
+    r_ += Siguiente() == kSignoMayuscula ? 2 : 1;
+    while (EsLetraDeCodigo(Actual()) || EsVocalAcentuadaMayuscula(static_cast<char>(Actual()))) {
+        Poner(MayusculaEnPasaje(Actual(), 0));
+        ++r_;
+    }
+}
+
 // The capital sign before x, v or i that starts a roman numeral: the whole
 // word in capitals, the sign dropped; the capitals are then passed over by
 // the pass. `encabezado` when a page number stands right before it.
@@ -291,8 +327,8 @@ bool Pasada::NumeralRomano(bool& encabezado) {
 
 }  // namespace
 
-std::optional<std::string> PasadaDeCaracteres(std::string linea) {
-    return Pasada(std::move(linea)).Ejecutar();
+std::optional<std::string> PasadaDeCaracteres(std::string linea, OrigenBraille origen) {
+    return Pasada(std::move(linea), origen).Ejecutar();
 }
 
 }  // namespace celdana::braille::codigo
