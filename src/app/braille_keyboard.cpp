@@ -79,14 +79,15 @@ void TForm1::Memo1KeyUp(std::uint16_t& key, ShiftState shift) {
 void TForm1::Memo1Celda(unsigned char puntos) {
     if (Memo2.Visible()) return;
     const std::string acorde = braille::AcordeDePuntos(puntos);
-    // The cell goes in at the caret, as a chord's first key takes it; a
-    // chord held meanwhile then writes after it.
+    // The cell goes in at the caret, as a chord's first key takes it.
     TextoTrabajo_ = Memo1.Text();
     PosicionInsercion_ = Memo1.SelStart() + 1;
     if (BrailleActivado()) {
         Sonar(sound::Let_p);
         Celda(acorde);
         Timbre();
+        // A chord held meanwhile writes at the caret, after the cell.
+        if (!TeclasPulsadas_.empty()) PosicionInsercion_ = Memo1.SelStart() + 1;
         return;
     }
     // Typewriter mode: the key struck, and the character the braille

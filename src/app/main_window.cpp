@@ -174,6 +174,7 @@ void TForm1::LeerConfiguracion() {
     }
     p_.window.SetPlacement(ventana);
     LeerTeclado(ini);
+    LeerImpresoraBraille(ini);
 }
 
 bool TForm1::FormCloseQuery() {
@@ -210,6 +211,7 @@ void TForm1::EscribirConfiguracion() {
     ini.WriteInteger(kSeccion, "Alto", ventana.height);
     ini.WriteBool(kSeccion, "Maximizada", ventana.maximized);
     EscribirTeclado(ini);
+    EscribirImpresoraBraille(ini);
     CrearCarpetaDeConfiguracion();
     p_.files.WriteFile(ruta, ini.ToText());
 }

@@ -24,6 +24,7 @@
 #include "app/ports/text_area.h"
 #include "app/ports/timer.h"
 #include "app/ports/window.h"
+#include "core/braille/brf.h"
 #include "core/braille/cell_rules.h"
 #include "core/braille/dot_keys.h"
 #include "core/braille/keyboard_cells.h"
@@ -71,8 +72,8 @@ struct MainWindowPorts {
     Clock& clock;
     Shell& shell;
     DevicePorts& devices;
-    KeyPrompt& keyPrompt;  // the set-up of the dot keys
-    Announcer& announcer;  // the character a chord typed, for screen readers
+    KeyPrompt& keyPrompt;        // the set-up of the dot keys
+    Announcer& announcer;        // the character a chord typed, for screen readers
     ChoiceDialog& choiceDialog;  // DialogoDeSeleccion
     Printers& printers;          // the system's printers, for braille jobs
 };
@@ -123,6 +124,9 @@ public:
     void TextoEnMovimientoClick();
     void PortaThielComClick();
     void PortaThielLPTClick();
+    // Embossing on a braille printer of the system (system_printer.cpp).
+    void ImpresoraBrailleClick();
+    void ElegirImpresoraBrailleClick();
     void EditUndo();
     void EditCopy();
     void EditCut();
@@ -245,7 +249,7 @@ private:
     // A sign or a cell applied to the text with its rules, as one undoable
     // edit: the character it typed (none for a sign or a second number sign).
     std::optional<char> AplicarCelda(const std::string& acorde);
-    int CalcularLinea(int caret) const;     // LineaActual's rule for any caret
+    int CalcularLinea(int caret) const;  // LineaActual's rule for any caret
     // Caret keys going down: sounds and column.
     void TeclaSuprimir(const std::string& texto, int caret);
     void TeclaRetroceso(const std::string& texto, int caret);
@@ -295,6 +299,10 @@ private:
     void EscribirCalculo(const LineaLeida& linea, const std::string& comando);
     void ImprimirBraille(const std::string& prefijo);
     void PortaThiel(const std::string& prefijo, const std::string& texto);
+    // The printer and its cell code, chosen by the user; false when cancelled.
+    bool ElegirImpresoraBraille(const std::vector<std::string>& impresoras);
+    void LeerImpresoraBraille(const IniDocument& ini);
+    void EscribirImpresoraBraille(IniDocument& ini);
     void EnviarPorCorreo(std::vector<std::string> lineas);
 
     // Writes a new whole text into Memo1 as the smallest undoable change.
@@ -344,6 +352,10 @@ private:
     int ColumnaActual_ = 0;
     Answer RespuestaGuardar_ = Answer::None;
     bool ImpresoraConfigurada_ = false;
+    // The system's braille printer (its name, Windows-1252) and the code of
+    // its cells; no name until the user chooses one.
+    std::string ImpresoraBraille_;
+    braille::CodigoDeCeldas CodigoImpresora_ = braille::CodigoDeCeldas::Brf;
 
     // The braille keyboard's keys and one-handed typing.
     braille::TeclasDePuntos TeclasDePuntos_;

@@ -8,19 +8,19 @@ namespace {
 
 // Unicode braille characters by their dots (bit n-1 for dot n).
 constexpr char32_t Braille(unsigned dots) { return 0x2800 + dots; }
-constexpr char32_t kA = Braille(0x01);          // dot 1
-constexpr char32_t kB = Braille(0x03);          // dots 1-2
-constexpr char32_t kC = Braille(0x09);          // dots 1-4
-constexpr char32_t kS = Braille(0x0E);          // dots 2-3-4
-constexpr char32_t kCapital = Braille(0x28);    // dots 4-6
-constexpr char32_t kNumber = Braille(0x3C);     // dots 3-4-5-6
-constexpr char32_t kQuestion = Braille(0x22);   // dots 2-6
-constexpr char32_t kAAcute = Braille(0x37);     // dots 1-2-3-5-6
-constexpr char32_t kUAcute = Braille(0x3E);     // dots 2-3-4-5-6
+constexpr char32_t kA = Braille(0x01);         // dot 1
+constexpr char32_t kB = Braille(0x03);         // dots 1-2
+constexpr char32_t kC = Braille(0x09);         // dots 1-4
+constexpr char32_t kS = Braille(0x0E);         // dots 2-3-4
+constexpr char32_t kCapital = Braille(0x28);   // dots 4-6
+constexpr char32_t kNumber = Braille(0x3C);    // dots 3-4-5-6
+constexpr char32_t kQuestion = Braille(0x22);  // dots 2-6
+constexpr char32_t kAAcute = Braille(0x37);    // dots 1-2-3-5-6
+constexpr char32_t kUAcute = Braille(0x3E);    // dots 2-3-4-5-6
 constexpr char32_t kBlank = Braille(0x00);
 constexpr char32_t kDot7 = Braille(0x40);
-constexpr char32_t kADot78 = Braille(0xC1);     // dots 1-7-8
-constexpr char32_t kAllDots = Braille(0xFF);    // all eight dots: dots 1 to 6 are "\\"
+constexpr char32_t kADot78 = Braille(0xC1);   // dots 1-7-8
+constexpr char32_t kAllDots = Braille(0xFF);  // all eight dots: dots 1 to 6 are "\\"
 
 class BrailleDisplayTest : public KeyboardTest {
 protected:
@@ -45,7 +45,11 @@ TEST_F(BrailleDisplayTest, CellsWriteWhatTheirChordsWriteInBothModes) {
         {"two capital signs raise the word", "x ", {kCapital, kCapital, kC, kA, kS, kA}, "x CASA"},
         {"number sign makes digits", "", {kNumber, kA, kB, kBlank, kA}, "12 a"},
         {"second number sign types #", "", {kNumber, kNumber}, "#"},
-        {"question mark at the start is opening", "", {kQuestion, kA, kQuestion}, "\xBF" "a?"},
+        {"question mark at the start is opening",
+         "",
+         {kQuestion, kA, kQuestion},
+         "\xBF"
+         "a?"},
         {"\xE1 then \xFA is a pair of brackets", "x", {kAAcute, kUAcute}, "x[]"},
         {"accented letter", "", {kAAcute}, "\xE1"},
         {"the blank cell is a space", "a", {kBlank}, "a "},

@@ -33,7 +33,7 @@ public:
     }
 
     std::vector<std::string> printers;
-    std::optional<std::string> listError;           // List raises it
+    std::optional<std::string> listError;         // List raises it
     std::map<std::string, std::string> refusals;  // printer -> the system's reason
     std::vector<Job> jobs;                        // every job sent, taken or not
     int listed = 0;

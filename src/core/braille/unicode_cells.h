@@ -7,6 +7,9 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "core/file_kind.h"
 
 namespace celdana::braille {
 
@@ -25,5 +28,13 @@ constexpr std::optional<unsigned char> PuntosDeCeldaUnicode(char32_t c) {
 // dots: the dot keys F D S J K L of its dots 1 to 6, or the blank key alone
 // for the blank cell. Dots 7 and 8 are dropped.
 std::string AcordeDePuntos(unsigned char puntos);
+
+// A Unicode text (`tipo` Utf8, or Utf16 / Utf16Be with their mark) whose
+// characters are all braille cells, blanks, tabs, line breaks and form
+// feeds, with at least one cell: its bytes as a BRF file would hold them,
+// each cell as its North American Braille ASCII character and the rest as it
+// is. Nothing for any other text, which is decided at its first other
+// character. Dots 7 and 8 are dropped.
+std::optional<std::string> BrailleUnicodeABrf(std::string_view bytes, TipoDetectado tipo);
 
 }  // namespace celdana::braille
