@@ -7,31 +7,7 @@ set -eu
 tool=$1
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-python3 - "$dir" <<'PY'
-import random, sys
-random.seed(7)
-words = ("el niño comió pan en la casa de su abuela y luego salió a jugar con los perros del barrio "
-         "porque hacía sol ¿qué? ¡sí! año Córdoba Málaga Ávila Ésta Ñandú 2008 1º 21ª (nota) \"cita\" "
-         "12,5 Jueves").split()
-out, size, target = [], 0, 10 * 1024 * 1024
-while size < target:
-    line, n = [], 0
-    while n < 60:
-        w = random.choice(words)
-        if random.random() < 0.1:
-            w = w.capitalize()
-        line.append(w)
-        n += len(w) + 1
-    s = " ".join(line) + "\r\n"
-    out.append(s)
-    size += len(s)
-    if random.random() < 0.02:
-        out.append("\r\n" * 5)
-        size += 10
-data = "".join(out).encode("cp1252")[:target]
-open(sys.argv[1] + "/es.cp1252", "wb").write(data)
-open(sys.argv[1] + "/es.utf8", "wb").write(data.decode("cp1252").encode("utf-8"))
-PY
+python3 "$(dirname "$0")/spanish_text.py" $((10 * 1024 * 1024)) "$dir"
 t0=$(date +%s.%N)
 "$tool" "$dir/es.cp1252" >/dev/null
 t1=$(date +%s.%N)

@@ -11,7 +11,7 @@ WINESERVER_BIN=/usr/lib/wine/wineserver
 # only recommended by Wine, which loads it at run time to list the CUPS
 # queues as printers: it is named so that --no-install-recommends keeps it.
 CELDANA_PACKAGES=(cmake g++ make python3 googletest libbenchmark-dev
-  g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 xvfb xauth xdotool imagemagick socat nsis
+  g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 xvfb xauth xdotool imagemagick socat nsis liblouis-bin
   cups cups-bsd libcups2)
 
 log() { printf '== %s\n' "$*" >&2; }

@@ -29,17 +29,18 @@ constexpr const char* kFiltroAbrir = "Archivos de texto (*.TXT)|*.txt|Cualquier 
 // The formats of the Save As dialog, in the order of its filter: the
 // dialog's filter index (1-based, remembered from one Save As to the next)
 // is a row's place here, so rows keep their places; UTF-8 came later as the
-// fourth.
+// fourth, BRF as the fifth.
 struct FormatoDeGuardado {
     std::string_view titulo;
     std::string_view patron;
     TipoDocumento tipo;
 };
-constexpr std::array<FormatoDeGuardado, 4> kFormatosGuardar{{
+constexpr std::array<FormatoDeGuardado, 5> kFormatosGuardar{{
     {"Archivos de texto (*.TXT)", "*.txt", TipoDocumento::Texto},
     {"Texto MS-DOS (*.txt)", "*.txt", TipoDocumento::Dos},
     {"Archivo binario (*.*)", "*.*", TipoDocumento::Listado},
     {"Texto UTF-8 (*.txt)", "*.txt", TipoDocumento::Utf8},
+    {"Braille BRF (*.brf)", "*.brf", TipoDocumento::Brf},
 }};
 
 std::string FiltroGuardar() {
@@ -291,6 +292,13 @@ TForm1::Documento TForm1::CargarDocumento(const std::string& ruta) {
         return documento;
     }
     if (bytes->find('\0') != std::string::npos) return CargarListado(ruta);
+    // A BRF opens as its Spanish text, saved beside it as Windows text like
+    // a braille file; one with other bytes past the part the kind test read
+    // opens as the text it is, so that none is lost.
+    if (tipo == TipoDetectado::Brf && braille::SonBytesBrf(*bytes)) {
+        documento.texto = braille::BrfAANSI(*bytes);
+        return documento;
+    }
     documento.texto = SaltosCRLF(*bytes);
     if (tipo == TipoDetectado::Dos) {
         TextoDesdeDos(documento.texto);
@@ -410,8 +418,27 @@ void TForm1::EscribirDocumento(const std::string& ruta, TipoDocumento tipo, bool
         case TipoDocumento::Utf8: bytes = WindowsAUtf8(texto, marca); break;
         case TipoDocumento::Utf16:
         case TipoDocumento::Utf16Be: bytes = WindowsAUtf16(texto, tipo == TipoDocumento::Utf16Be); break;
+        case TipoDocumento::Brf: {
+            const braille::TextoPaginado paginas = braille::PaginarEnBraille(texto, FormatoBraille_);
+            p_.files.WriteFile(ruta, braille::EscribirPaginas(paginas, braille::CodigoDeCeldas::Brf));
+            AvisarSinSigno(paginas.sinSigno);
+            return;
+        }
     }
     p_.files.WriteFile(ruta, bytes);
+}
+
+// Braille has no sign for some characters (#, {, letters of other
+// languages): each went to the file as the full cell, which the user finds
+// as "=" in the BRF and as "\" when Celdana reads it back.
+void TForm1::AvisarSinSigno(int sinSigno) {
+    if (sinSigno <= 0) return;
+    const bool uno = sinSigno == 1;
+    Informar(std::to_string(sinSigno) +
+             (uno ? " carácter no tiene signo en braille y se ha escrito"_cp1252
+                  : " caracteres no tienen signo en braille y se han escrito"_cp1252) +
+             " como la celda llena (puntos 1 2 3 4 5 6), que en el archivo BRF es \"=\" y Celdana lee como "
+             "\"\\\"."_cp1252);
 }
 
 }  // namespace celdana

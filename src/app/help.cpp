@@ -14,7 +14,7 @@ namespace {
 
 // The help paragraphs, one line each unless they hold line breaks
 // (Windows-1252 text).
-constexpr std::array<std::string_view, 14> TextosAyuda{
+constexpr std::array<std::string_view, 15> TextosAyuda{
     "  \"Celdana\" es un Celdana de 6 puntos, con el que se escribe texto ANSI.",
     "  Independientemente de su extensión, los archivos Braille, DOC, RTF o Texto MS-DOS, se abren como texto ANSI. El texto MS-DOS se guarda como texto MS-DOS, los demás, como texto ANSI."_cp1252,
     "  Caracteres como [!], [?], [+], etc., son tratados de forma apropiada.",
@@ -37,6 +37,12 @@ constexpr std::array<std::string_view, 14> TextosAyuda{
     "  \"Probar teclado braille...\" comprueba si el teclado recibe a la vez todas las teclas de un acorde "
     "y, "
     "si lo desea, los acordes de las letras de la a a la z.",
+    "  Archivos BRF (Braille de bibliotecas, anotadores y programas de transcripción): un archivo .brf se "
+    "abre como su texto en castellano. Para guardar en BRF, elija \"Braille BRF (*.brf)\" en \"Guardar "
+    "como...\" o escriba un nombre terminado en .brf: el texto se transcribe al Braille español en páginas "
+    "de 40 celdas por 25 líneas, que se cambian en \"Configurar página braille...\" (menú Imprimir "
+    "Braille). Los caracteres sin signo Braille se escriben como la celda llena (=) y Celdana dice "
+    "cuántos hubo."_cp1252,
     "  Escritura con una mano (menú Edición): con la mano izquierda, las teclas de los puntos 1, 2 y 3 "
     "escriben cada celda en dos pulsaciones: primero la columna izquierda (puntos 1, 2 y 3) y después la "
     "derecha (puntos 4, 5 y 6); la tecla blanca sola es una columna vacía. Con la mano derecha, lo mismo "

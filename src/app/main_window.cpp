@@ -175,6 +175,7 @@ void TForm1::LeerConfiguracion() {
     p_.window.SetPlacement(ventana);
     LeerTeclado(ini);
     LeerImpresoraBraille(ini);
+    LeerPaginaBraille(ini);
 }
 
 bool TForm1::FormCloseQuery() {
@@ -212,6 +213,7 @@ void TForm1::EscribirConfiguracion() {
     ini.WriteBool(kSeccion, "Maximizada", ventana.maximized);
     EscribirTeclado(ini);
     EscribirImpresoraBraille(ini);
+    EscribirPaginaBraille(ini);
     CrearCarpetaDeConfiguracion();
     p_.files.WriteFile(ruta, ini.ToText());
 }

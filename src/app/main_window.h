@@ -45,6 +45,7 @@ enum class TipoDocumento {
     Utf8,     // UTF-8 (with its mark when the file had one)
     Utf16,    // UTF-16 little-endian with its mark
     Utf16Be,  // UTF-16 big-endian with its mark
+    Brf,      // braille pages in North American Braille ASCII
 };
 
 // The document's font size in points: the settings and the size commands
@@ -127,6 +128,7 @@ public:
     // Embossing on a braille printer of the system (system_printer.cpp).
     void ImpresoraBrailleClick();
     void ElegirImpresoraBrailleClick();
+    void ConfigurarPaginaBrailleClick();
     void EditUndo();
     void EditCopy();
     void EditCut();
@@ -191,6 +193,8 @@ public:
     const std::string& SaveDialogFileName() const { return SaveDialogFileName_; }
     int SaveDialogFilterIndex() const { return SaveDialogFilterIndex_; }
     TipoDocumento TipoArchivo() const { return TipoArchivo_; }
+    // The braille page of BRF saves (section "Pagina braille").
+    const braille::PaginaBraille& FormatoBraille() const { return FormatoBraille_; }
     Answer RespuestaGuardar() const { return RespuestaGuardar_; }
 
 private:
@@ -244,6 +248,12 @@ private:
     // Settings of the keyboard's section.
     void LeerTeclado(const IniDocument& ini);
     void EscribirTeclado(IniDocument& ini);
+    // Settings of the braille page (braille_page.cpp).
+    void LeerPaginaBraille(const IniDocument& ini);
+    void EscribirPaginaBraille(IniDocument& ini) const;
+    // A number of the braille page asked in DialogoDeSeleccion until it is
+    // in range; nothing when cancelled.
+    std::optional<int> PedirMedidaBraille(const std::string& pregunta, int actual, int minimo, int maximo);
     void OrdenDeAcorde(braille::OrdenDeAcorde orden);
     void Celda(const std::string& acorde);  // a sign or a cell
     // A sign or a cell applied to the text with its rules, as one undoable
@@ -287,6 +297,7 @@ private:
     bool Guardar();      // Save; false when nothing was written
     bool GuardarComo();  // Save As; false when nothing was written
     void EscribirDocumento(const std::string& ruta, TipoDocumento tipo, bool marca);
+    void AvisarSinSigno(int sinSigno);  // after a BRF save: characters with no braille sign
 
     // Selects the next match in Memo1 from its selection; false leaves it.
     bool FindInMemo(const std::string& texto, const OpcionesBusqueda& opciones);
@@ -333,6 +344,7 @@ private:
     // the first save asks before replacing another file of that name.
     std::string ArchivoAbierto_;
     bool MarcaUtf8_ = false;  // a "utf8" document is written back with its mark
+    braille::PaginaBraille FormatoBraille_;
 
     int Pulsos_ = 0;
     std::string TextoTrabajo_;

@@ -25,6 +25,7 @@ enum MenuId : int {
     PortaThiel2,
     ImpresoraBraille2,
     ElegirImpresoraBraille1,
+    PaginaBraille1,
     Edit1 = 200,
     Undo1,
     Copy1,

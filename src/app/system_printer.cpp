@@ -108,7 +108,7 @@ void TForm1::ImpresoraBrailleClick() {
         if (!ElegirImpresoraBraille(impresoras)) return;
     }
 
-    const braille::TextoPaginado paginado = braille::PaginarEnBraille(Memo1.Text(), braille::PaginaBraille{});
+    const braille::TextoPaginado paginado = braille::PaginarEnBraille(Memo1.Text(), FormatoBraille_);
     if (paginado.paginas.empty()) {
         SonarSiempre(sound::Negativo);
         return;

@@ -218,6 +218,22 @@ std::string GuiaDeCeldana() {
           "deseado, por ejemplo carta.txt: el formato se elige por la extensión escrita, sin recorrer la "
           "lista de tipos."_cp1252);
     Linea(guia,
+          "Archivos BRF: son libros y notas en Braille de bibliotecas, anotadores Braille y programas de "
+          "transcripción, con una celda por carácter en el código Braille ASCII norteamericano y páginas "
+          "separadas por saltos de página. Un archivo .brf (o un .brl que no esté en el código Braille "
+          "propio de Celdana) se abre como su texto en castellano: mayúsculas, números, vocales con "
+          "tilde, ñ, ü y signos de puntuación; las líneas de cada párrafo se unen, las palabras cortadas "
+          "con guion al final de línea se juntan y los números de página y saltos de página "
+          "desaparecen. El texto se guarda después junto al archivo, como texto con la extensión .txt."_cp1252);
+    Linea(guia,
+          "Para guardar en BRF, elija \"Braille BRF (*.brf)\" en \"Guardar como\" o escriba un nombre "
+          "terminado en .brf. El texto se transcribe al Braille español de grado 1 y se reparte en "
+          "páginas: líneas de 40 celdas como mucho, 25 líneas por página, la primera línea de cada párrafo "
+          "con dos celdas de sangría, y una palabra solo se corta (con guion) si no cabe en una línea. "
+          "Después, Ctrl+G vuelve a guardar en BRF. Los caracteres que no tienen signo en Braille (como "
+          "# o las letras de otros idiomas) se escriben como la celda llena, puntos 1 2 3 4 5 6 (el "
+          "signo = en el archivo), y Celdana dice cuántos hubo."_cp1252);
+    Linea(guia,
           "El texto se puede ver con la fuente normal o con la fuente Braille \"ZavarirOVA6\", que dibuja "
           "cada carácter como una celda Braille (Ctrl+F cambia de una a otra)."_cp1252);
 
@@ -370,6 +386,12 @@ std::string GuiaDeCeldana() {
           "su carpeta de trabajo). El texto se transcribe al Braille de la impresora, que se encarga de "
           "las líneas y las páginas."_cp1252);
     Linea(guia,
+          "\"Configurar página braille...\", en este mismo menú, fija el tamaño de las páginas de los "
+          "archivos BRF: primero las celdas por línea (de 10 a 100; 40 al principio) y después las líneas "
+          "por página (de 5 a 100; 25 al principio). Cada pregunta muestra el valor actual; un número "
+          "fuera de límites se avisa y se vuelve a preguntar, y Escape deja la página como estaba. El "
+          "tamaño se guarda en la configuración, en la sección \"Pagina braille\"."_cp1252);
+    Linea(guia,
           "\"Impresora braille del sistema...\" (Ctrl+3) imprime en cualquier impresora braille que "
           "Windows conozca: por USB, por la red o en un puerto, la que aparece entre las impresoras del "
           "sistema. La primera vez, y siempre que la impresora recordada ya no esté, Celdana muestra la "
@@ -399,7 +421,7 @@ std::string GuiaDeCeldana() {
     Parte(guia, 7, "Dónde se guarda la configuración"_cp1252);
     Linea(
         guia,
-        "Celdana guarda sus opciones (teclado Braille, sonido, fuente y tamaño) y las presentaciones "
+        "Celdana guarda sus opciones (teclado Braille, sonido, fuente y tamaño, página braille) y las presentaciones "
         "guardadas de la ventana de texto en movimiento en el archivo celdana.ini. Con Celdana instalado en "
         "Archivos de programa (la instalación para todos los usuarios), ese archivo está siempre en la "
         "carpeta Celdana de los datos de programa de cada usuario (%APPDATA%\\Celdana). En cualquier otra "

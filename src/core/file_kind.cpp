@@ -5,6 +5,7 @@
 #include <cctype>
 #include <string>
 
+#include "core/braille/brf.h"
 #include "core/braille/file_code.h"
 #include "core/character_classes.h"
 #include "core/dos_codepage.h"
@@ -173,10 +174,16 @@ struct Codigo {
     std::string_view codigo;
 };
 constexpr Codigo kCodigos[] = {
-    {TipoDetectado::Texto, ""},      {TipoDetectado::Rtf, "rtf"},       {TipoDetectado::Doc, "doc"},
-    {TipoDetectado::Binario, "bin"}, {TipoDetectado::Braille, "bra"},   {TipoDetectado::Dos, "asc"},
-    {TipoDetectado::Utf8, "utf8"},   {TipoDetectado::Utf16, "utf16"},   {TipoDetectado::Utf16Be, "utf16be"},
+    {TipoDetectado::Texto, ""},      {TipoDetectado::Rtf, "rtf"},     {TipoDetectado::Doc, "doc"},
+    {TipoDetectado::Binario, "bin"}, {TipoDetectado::Braille, "bra"}, {TipoDetectado::Dos, "asc"},
+    {TipoDetectado::Utf8, "utf8"},   {TipoDetectado::Utf16, "utf16"}, {TipoDetectado::Utf16Be, "utf16be"},
+    {TipoDetectado::Brf, "brf"},
 };
+
+// The examined part holds only braille ASCII, line breaks and form feeds.
+bool EsBrf(std::string_view cabecera) {
+    return braille::SonBytesBrf(cabecera.substr(0, std::min(cabecera.size(), kLimiteTipo)));
+}
 
 }  // namespace
 
@@ -194,7 +201,10 @@ std::optional<TipoDetectado> TipoDeCodigo(std::string_view codigo) {
 
 TipoDetectado TipoDeArchivo(std::string_view cabecera, std::string_view nombre) {
     if (const auto utf16 = TipoUtf16(cabecera)) return *utf16;
+    const std::string extension = Extension(nombre);
+    if (extension == ".brf" && EsBrf(cabecera)) return TipoDetectado::Brf;
     const TipoDetectado tipo = TipoPorLineas(cabecera, nombre);
+    if (extension == ".brl" && tipo != TipoDetectado::Braille && EsBrf(cabecera)) return TipoDetectado::Brf;
     if (tipo == TipoDetectado::Texto || tipo == TipoDetectado::Dos) {
         if (TieneMarcaUtf8(cabecera)) return TipoDetectado::Utf8;
         // The part the test reads: up to 0x1A, at most kLimiteTipo bytes.

@@ -20,10 +20,11 @@ enum class TipoDetectado {
     Utf8,     // UTF-8 text, with or without its mark
     Utf16,    // UTF-16 little-endian text with its mark
     Utf16Be,  // UTF-16 big-endian text with its mark
+    Brf,      // BRF: North American Braille ASCII, Spanish braille
 };
 
 // The short code of each kind ("", "rtf", "doc", "bin", "bra", "asc", "utf8",
-// "utf16", "utf16be"). Files the program writes (the recovery file) name
+// "utf16", "utf16be", "brf"). Files the program writes (the recovery file) name
 // kinds by these codes, so they never change.
 std::string_view CodigoDeTipo(TipoDetectado tipo);
 // The kind of a code; nothing for a code no kind has.
@@ -61,6 +62,11 @@ inline constexpr std::size_t kBytesParaTipo = kLimiteTipo + 512;
 // UTF-8 with at least one multi-byte sequence, is Utf8 where the tests
 // above would give Texto or Dos. Use TieneMarcaUtf8 (unicode_text.h) to know
 // whether the mark was there.
+//
+// BRF: a file named .brf whose examined part holds only braille ASCII (0x20
+// to 0x7E) with CR, LF and form feeds is Brf; so is a .brl file of such
+// bytes that the test of lines does not find Braille (the program's own
+// code).
 //
 // Pure and quick: one pass over at most kBytesParaTipo bytes.
 TipoDetectado TipoDeArchivo(std::string_view cabecera, std::string_view nombre);

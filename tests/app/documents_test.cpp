@@ -196,7 +196,7 @@ TEST_F(DocumentsTest, SaveRefusesAnUnmodifiedTextAndAsksANameForAnUntitledOne) {
     EXPECT_EQ(h.dialogs.saveShown[0].initial, kTexto);
     EXPECT_EQ(h.dialogs.saveShown[0].filter,
               "Archivos de texto (*.TXT)|*.txt|Texto MS-DOS (*.txt)|*.txt|Archivo binario (*.*)|*.*|"
-              "Texto UTF-8 (*.txt)|*.txt");
+              "Texto UTF-8 (*.txt)|*.txt|Braille BRF (*.brf)|*.brf");
 }
 
 TEST_F(DocumentsTest, AFailedSaveKeepsTheTextModifiedAndTheOldFile) {

@@ -37,11 +37,11 @@ TEST_F(HelpTest, F1ShowsTheHelpAndEscapeGoesBackToTheDocument) {
     EXPECT_FALSE(h.memo1.Enabled());
     EXPECT_EQ(h.window.caption, "Ayuda - Celdana");
     EXPECT_EQ(h.memo2.SelStart(), 0);
-    // Fourteen paragraphs, the seventh of two lines and the ninth of eight,
+    // Fifteen paragraphs, the seventh of two lines and the ninth of eight,
     // then the closing line.
-    EXPECT_EQ(NumeroDeLineas(h.memo2.Text()), 14 + 1 + 7 + 1);
-    for (const char* feature : {"Configurar teclado braille", "Probar teclado braille",
-                                "Escritura con una mano", "Unicode braille", "Ctrl+3"})
+    EXPECT_EQ(NumeroDeLineas(h.memo2.Text()), 15 + 1 + 7 + 1);
+    for (const char* feature : {"Configurar teclado braille", "Probar teclado braille", "Escritura con una mano",
+                                "Braille BRF (*.brf)", "Configurar p\xE1gina braille", "Unicode braille", "Ctrl+3"})
         EXPECT_NE(h.memo2.Text().find(feature), std::string::npos) << feature;
     const std::string& help = h.memo2.Text();
     EXPECT_TRUE(help.starts_with("  \"Celdana\" es un Celdana de 6 puntos"));

@@ -60,6 +60,25 @@ TEST(SessionEnd, UnsavedTextComesBackUnderItsNameAndKindAndSavesWhereItWas) {
     EXPECT_FALSE(next.memo1.Modified());
 }
 
+// A document saved as BRF comes back as BRF: Save writes braille pages.
+TEST(SessionEnd, ABrfDocumentComesBackAsBrf) {
+    ProgramRun first;
+    first.form.FormCreate();
+    first.Type("Hola.");
+    first.dialogs.saves.push_back({"C:\\Docs\\nota.brf", 1});
+    first.form.SaveAs1Click();
+    first.Type(" Fin.");
+    ASSERT_TRUE(first.form.FormQueryEndSession());
+    first.form.FormEndSession(true);
+
+    ProgramRun next(&first.files);
+    next.prompts.answers = {Answer::Yes};
+    next.form.FormCreate();
+    EXPECT_EQ(next.form.TipoArchivo(), TipoDocumento::Brf);
+    next.form.Save1Click();
+    EXPECT_EQ(next.files.files.at("C:\\Docs\\nota.brf"), "  .HOLA' .FIN'\r\n\f");
+}
+
 TEST(SessionEnd, AnUntitledTextComesBackUntitledAndSaveAsksForAName) {
     ProgramRun first;
     first.form.FormCreate();

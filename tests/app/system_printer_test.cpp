@@ -83,6 +83,25 @@ TEST_F(SystemPrinterTest, TheSerialEmbossersCodeAndThePageSettingsMakeTheJob) {
     EXPECT_NE(h.printers.jobs[0].bytes, Pages(text, braille::CodigoDeCeldas::Brf));
 }
 
+// The page is the one of BRF saves: the settings' cells and lines.
+TEST_F(SystemPrinterTest, TheBraillePageSettingsLayTheJobOut) {
+    MainWindowHarness w;
+    w.files.files[kIni] = "[Pagina braille]\r\nCeldas=12\r\nLineas=5\r\n";
+    w.form.FormCreate();
+    const std::string text =
+        "Un texto de prueba para ver las l\xEDneas y las p\xE1ginas de la impresora braille.";
+    w.memo1.SetText(text);
+    w.printers.printers = {"Emb"};
+    w.choiceDialog.answers = {"0", "0"};
+    w.form.ImpresoraBrailleClick();
+    ASSERT_EQ(w.printers.jobs.size(), 1u);
+    const braille::PaginaBraille page{12, 5};
+    EXPECT_EQ(w.printers.jobs[0].bytes, Pages(text, braille::CodigoDeCeldas::Brf, page));
+    EXPECT_NE(w.printers.jobs[0].bytes, Pages(text, braille::CodigoDeCeldas::Brf));
+    ASSERT_EQ(braille::PaginarEnBraille(text, page).paginas.size(), 2u);
+    EXPECT_EQ(w.prompts.boxes.back().text, "2 p\xE1ginas enviadas a Emb.");
+}
+
 TEST_F(SystemPrinterTest, PagesAreCountedInTheMessage) {
     std::string text;
     for (int i = 0; i < 30; ++i) text += "Linea.\r\n";

@@ -63,8 +63,10 @@ TEST(TipoDeArchivo, Rules) {
         {"0x1A ends the file", "hola\x1A\x07\x07", "a.txt", TipoDetectado::Texto},
         {"braille file", "{la casa es grande\r\n", "a.txt", TipoDetectado::Braille},
         {"braille after a decoration line", "::::::\r\n  {el ni7o\r\n", "a.txt", TipoDetectado::Braille},
-        {"a page number counts as the first line with letters", "#ab\r\n  {el ni7o\r\n", "a.txt", TipoDetectado::Texto},
-        {"braille sign on the second line with letters", "hola\r\n{la casa\r\n", "a.txt", TipoDetectado::Texto},
+        {"a page number counts as the first line with letters", "#ab\r\n  {el ni7o\r\n", "a.txt",
+         TipoDetectado::Texto},
+        {"braille sign on the second line with letters", "hola\r\n{la casa\r\n", "a.txt",
+         TipoDetectado::Texto},
         {"braille line holding an MS-DOS byte", "{la casa \xA4\r\n", "a.txt", TipoDetectado::Braille},
         {"256-character lines", std::string(256, 'x') + "\x07", "a.txt", TipoDetectado::Binario},
     };
@@ -87,9 +89,36 @@ TEST(TipoDeArchivo, UnicodeTexts) {
          TipoDetectado::Utf8},
         {"UTF-16 little-endian", std::string("\xFF\xFEh\0o\0\r\0\n\0", 10), "a.txt", TipoDetectado::Utf16},
         {"UTF-16 big-endian", std::string("\xFE\xFF\0h\0o", 6), "a.txt", TipoDetectado::Utf16Be},
-        {"UTF-16 mark before binary data", std::string("\xFF\xFE\x01\0\x02\0", 6), "a.txt", TipoDetectado::Binario},
+        {"UTF-16 mark before binary data", std::string("\xFF\xFE\x01\0\x02\0", 6), "a.txt",
+         TipoDetectado::Binario},
         {"UTF-16 lone surrogate", std::string("\xFF\xFE\x00\xDC", 4), "a.txt", TipoDetectado::Binario},
         {"UTF-16 pair", std::string("\xFF\xFE\x3D\xD8\x00\xDE", 6), "a.txt", TipoDetectado::Utf16},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nota);
+        EXPECT_EQ(TipoDeArchivo(c.bytes, c.nombre), c.tipo);
+    }
+}
+
+// A .brf file of braille ASCII is a BRF; a .brl one only when the program's
+// own braille code is not seen in it.
+TEST(TipoDeArchivo, BrfFiles) {
+    const std::string brf = "  .CANCI+N DE PRUEBA1 A]O #BJJH'\r\n\f  .OTRA\r\n\f";
+    const std::vector<Caso> casos = {
+        {"BRF", brf, "libro.brf", TipoDetectado::Brf},
+        {"BRF, extension in capitals", brf, "LIBRO.BRF", TipoDetectado::Brf},
+        {"BRF in lower case, ended by 0x1A", "hola1 mundo\r\n\x1A\x07", "a.brf", TipoDetectado::Brf},
+        {"empty BRF", "", "a.brf", TipoDetectado::Brf},
+        {"a .brf with accented letters is text", "canci\xF3n\r\n", "a.brf", TipoDetectado::Texto},
+        {"a .brf with a tab is text", "uno\tdos\r\n", "a.brf", TipoDetectado::Texto},
+        {"a .brf in UTF-8", "canci\xC3\xB3n\r\n", "a.brf", TipoDetectado::Utf8},
+        {"braille ASCII named .txt stays text", brf, "libro.txt", TipoDetectado::Texto},
+        {"a .brl in the program's code", "{la casa es grande\r\n", "a.brl", TipoDetectado::Braille},
+        {"a .brl of BRF", brf, "a.brl", TipoDetectado::Brf},
+        {"a .brl with MS-DOS bytes",
+         "espa\xA4"
+         "a\r\n",
+         "a.brl", TipoDetectado::Dos},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nota);
@@ -108,9 +137,10 @@ TEST(TipoDeArchivo, ExtensionIsTakenFromTheLastPointOfTheName) {
 // written by an earlier version.
 TEST(TipoDeArchivo, CodesAreStableAndReadBack) {
     const std::vector<std::pair<TipoDetectado, std::string_view>> codigos = {
-        {TipoDetectado::Texto, ""},        {TipoDetectado::Rtf, "rtf"},     {TipoDetectado::Doc, "doc"},
-        {TipoDetectado::Binario, "bin"},   {TipoDetectado::Braille, "bra"}, {TipoDetectado::Dos, "asc"},
-        {TipoDetectado::Utf8, "utf8"},     {TipoDetectado::Utf16, "utf16"}, {TipoDetectado::Utf16Be, "utf16be"},
+        {TipoDetectado::Texto, ""},      {TipoDetectado::Rtf, "rtf"},     {TipoDetectado::Doc, "doc"},
+        {TipoDetectado::Binario, "bin"}, {TipoDetectado::Braille, "bra"}, {TipoDetectado::Dos, "asc"},
+        {TipoDetectado::Utf8, "utf8"},   {TipoDetectado::Utf16, "utf16"}, {TipoDetectado::Utf16Be, "utf16be"},
+        {TipoDetectado::Brf, "brf"},
     };
     for (const auto& [tipo, codigo] : codigos) {
         EXPECT_EQ(CodigoDeTipo(tipo), codigo);

@@ -29,6 +29,21 @@ constexpr U Puntos(std::string_view numeros) {
     return m;
 }
 
+// A few cells written as their dots, separated by '-'.
+struct Celdas {
+    std::array<U, 4> celda{};
+    std::size_t cuantas = 0;
+};
+constexpr Celdas CeldasDe(std::string_view puntos) {
+    Celdas c;
+    while (!puntos.empty()) {
+        const std::size_t guion = std::min(puntos.find('-'), puntos.size());
+        c.celda[c.cuantas++] = Puntos(puntos.substr(0, guion));
+        puntos.remove_prefix(std::min(guion + 1, puntos.size()));
+    }
+    return c;
+}
+
 constexpr std::array<U, 256> kPuntosDeBrf = [] {
     std::array<U, 256> t{};
     t.fill(kNoEsCelda);
@@ -166,13 +181,8 @@ const std::array<Signo, 256>& Signos() {
         for (const Excepcion& e : kExcepciones) {
             Signo s;
             if (e.puntos) {
-                s.existe = true;
-                std::string_view resto = *e.puntos;
-                while (!resto.empty()) {
-                    const std::size_t guion = std::min(resto.find('-'), resto.size());
-                    s.celdas += static_cast<char>(Puntos(resto.substr(0, guion)));
-                    resto.remove_prefix(std::min(guion + 1, resto.size()));
-                }
+                const Celdas c = CeldasDe(*e.puntos);
+                s = {std::string(reinterpret_cast<const char*>(c.celda.data()), c.cuantas), true};
             }
             t[e.caracter] = s;
         }
@@ -318,10 +328,11 @@ void Paginador::Parrafo(const std::string& celdas) {
 // paragraph goes through the reading of the braille code, which passes them
 // untouched; they become their characters after it.
 struct SignoLargo {
-    std::string_view puntos;
+    std::string_view puntos;  // cells separated by '-'
     U provisional;
     U caracter;
 };
+
 // clang-format off
 constexpr auto kSignosLargos = std::to_array<SignoLargo>({
     {"456-15",    0x10, 0x80},  // €
@@ -330,6 +341,11 @@ constexpr auto kSignosLargos = std::to_array<SignoLargo>({
     {"456-13456", 0x13, 0xA5},  // ¥
 });
 // clang-format on
+constexpr auto kCeldasLargas = [] {
+    std::array<Celdas, kSignosLargos.size()> t{};
+    for (std::size_t k = 0; k < t.size(); ++k) t[k] = CeldasDe(kSignosLargos[k].puntos);
+    return t;
+}();
 
 bool EsDigitoAlto(U p) {
     const U c = kCodigoDeCelda[p];
@@ -410,22 +426,15 @@ std::string AlCodigo(std::string_view celdas) {
             }
         }
         bool largo = false;
-        for (const SignoLargo& l : kSignosLargos) {
-            std::string_view resto = l.puntos;
-            std::size_t k = i;
-            bool igual = true;
-            while (!resto.empty() && igual) {
-                const std::size_t guion = std::min(resto.find('-'), resto.size());
-                igual = k < celdas.size() && static_cast<U>(celdas[k]) == Puntos(resto.substr(0, guion));
-                ++k;
-                resto.remove_prefix(std::min(guion + 1, resto.size()));
-            }
-            if (igual) {
-                s += static_cast<char>(l.provisional);
-                i = k - 1;
-                largo = true;
-                break;
-            }
+        for (std::size_t l = 0; l < kCeldasLargas.size() && !largo; ++l) {
+            const Celdas& c = kCeldasLargas[l];
+            if (c.celda[0] != p || celdas.size() - i < c.cuantas ||
+                celdas.substr(i, c.cuantas) !=
+                    std::string_view(reinterpret_cast<const char*>(c.celda.data()), c.cuantas))
+                continue;
+            s += static_cast<char>(kSignosLargos[l].provisional);
+            i += c.cuantas - 1;
+            largo = true;
         }
         if (largo) continue;
         if (p == Puntos("35"))
@@ -493,6 +502,14 @@ std::string_view SinNumeroDePagina(std::string_view linea) {
 unsigned char PuntosDeBrf(char c) { return kPuntosDeBrf[static_cast<U>(c)]; }
 
 char CeldaEnBrf(unsigned char puntos) { return kBrfAscii[puntos & 0x3F]; }
+
+bool SonBytesBrf(std::string_view bytes) {
+    for (char c : bytes) {
+        if (c == '\x1A') break;
+        if ((c < 0x20 || c > 0x7E) && c != '\r' && c != '\n' && c != '\f') return false;
+    }
+    return true;
+}
 
 std::string BrfAANSI(std::string_view brf) {
     // The file's lines as cells, page by page, without the trailing blank

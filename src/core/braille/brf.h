@@ -19,6 +19,10 @@ unsigned char PuntosDeBrf(char c);
 // The braille ASCII character of a cell (its low six bits).
 char CeldaEnBrf(unsigned char puntos);
 
+// Whether bytes are those of a BRF file: braille ASCII (0x20 to 0x7E), CR,
+// LF and form feeds, up to a 0x1A that ends an old MS-DOS file.
+bool SonBytesBrf(std::string_view bytes);
+
 // A BRF file's bytes read back into Windows-1252 text. The layout is undone
 // as for the program's own braille files: trailing blank lines and page
 // numbers of a page and the form feeds go, an indented line or an empty
