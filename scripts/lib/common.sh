@@ -7,9 +7,12 @@ CELDANA_BUILD=${CELDANA_BUILD:-$CELDANA_ROOT/build}
 WINE_BIN=/usr/lib/wine/wine64
 WINESERVER_BIN=/usr/lib/wine/wineserver
 
+# cups and cups-bsd: the printing test runs its own scheduler. libcups2 is
+# only recommended by Wine, which loads it at run time to list the CUPS
+# queues as printers: it is named so that --no-install-recommends keeps it.
 CELDANA_PACKAGES=(cmake g++ make python3 googletest libbenchmark-dev
   g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 xvfb xauth xdotool imagemagick socat nsis liblouis-bin
-  zlib1g-dev libz-mingw-w64-dev libreoffice-writer-nogui)
+  zlib1g-dev libz-mingw-w64-dev libreoffice-writer-nogui cups cups-bsd libcups2)
 
 log() { printf '== %s\n' "$*" >&2; }
 

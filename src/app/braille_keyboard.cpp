@@ -12,6 +12,7 @@
 #include "app/text_update.h"
 #include "core/braille/cell_rules.h"
 #include "core/braille/keyboard_cells.h"
+#include "core/braille/unicode_cells.h"
 #include "core/caret_moves.h"
 #include "core/lines.h"
 
@@ -33,6 +34,9 @@ void GuardarCorta(std::string& destino, std::string valor) {
 // Key events
 
 void TForm1::Memo1KeyDown(std::uint16_t& key, ShiftState shift) {
+    // A character sent by a program has no key: it leaves the chord keys,
+    // the chord and the caret's line as they are.
+    if (key == vk::Packet) return;
     if (Memo2.Visible() || !BrailleActivado()) return;
     // Chord keys with a modifier are menu shortcuts (Ctrl+F...), not braille.
     if (LetraDeAcorde(key) && shift != shift::None) return;
@@ -60,11 +64,44 @@ void TForm1::Memo1KeyPress(char& key) {
 }
 
 void TForm1::Memo1KeyUp(std::uint16_t& key, ShiftState shift) {
-    if (Memo2.Visible()) return;
+    if (Memo2.Visible() || key == vk::Packet) return;
     if (BrailleActivado())
         TeclaArribaBraille(key, shift);
     else
         TeclaArribaMaquina(key, shift);
+}
+
+// A braille display's cell takes the path of a chord whose keys were just
+// released: the same signs, rules, sounds and single undo step. It is not a
+// key: the chord being typed on the keyboard meanwhile, the keyboard check
+// and a pending one-handed half are left alone, and no cell is an editing
+// command (those need the blank key with dots).
+void TForm1::Memo1Celda(unsigned char puntos) {
+    if (Memo2.Visible()) return;
+    const std::string acorde = braille::AcordeDePuntos(puntos);
+    // The cell goes in at the caret, as a chord's first key takes it.
+    TextoTrabajo_ = Memo1.Text();
+    PosicionInsercion_ = Memo1.SelStart() + 1;
+    if (BrailleActivado()) {
+        Sonar(sound::Let_p);
+        Celda(acorde);
+        Timbre();
+        // A chord held meanwhile writes at the caret, after the cell.
+        if (!TeclasPulsadas_.empty()) PosicionInsercion_ = Memo1.SelStart() + 1;
+        return;
+    }
+    // Typewriter mode: the key struck, and the character the braille
+    // keyboard would write; the column stays as typewriter keys leave it.
+    Sonar(puntos == 0 ? sound::ME_E_P : sound::ME_T_P);
+    if (const auto caracter = AplicarCelda(acorde)) AnunciarCaracter(*caracter);
+}
+
+void TForm1::Memo1CaracterEnviado(char& key) {
+    if (BrailleActivado() && !Memo2.Visible()) {
+        key = 0;
+        return;
+    }
+    Memo1KeyPress(key);
 }
 
 void TForm1::Celdana1Click() {
@@ -204,6 +241,15 @@ void TForm1::OrdenDeAcorde(braille::OrdenDeAcorde orden) {
 // Signs and cells
 
 void TForm1::Celda(const std::string& acorde) {
+    const std::optional<char> caracter = AplicarCelda(acorde);
+    if (!caracter) return;
+    ++ColumnaActual_;
+    Caracter_ = *caracter;
+    Sonar(sound::Let_s);
+    AnunciarCaracter(*caracter);
+}
+
+std::optional<char> TForm1::AplicarCelda(const std::string& acorde) {
     // The number sign's "#" goes at the caret of the text as it is now.
     if (acorde == braille::kSignoNumero && SignoPendiente_ == Signo::Numero) {
         TextoTrabajo_ = Memo1.Text();
@@ -222,7 +268,7 @@ void TForm1::Celda(const std::string& acorde) {
     SignoPendiente_ = r.estado.signoPendiente;
     CuentaMayusculas_ = r.estado.cuentaMayusculas;
     NumeroInferior_ = r.estado.numeroInferior;
-    if (!r.edicion) return;
+    if (!r.edicion) return std::nullopt;
 
     const braille::EdicionDeCelda& e = *r.edicion;
     TextoTrabajo_.replace(e.inicio, e.borrados, e.insertados);
@@ -234,15 +280,8 @@ void TForm1::Celda(const std::string& acorde) {
     // would place it after that one and move the caret twice).
     ReplaceRange(Memo1, static_cast<int>(e.inicio), static_cast<int>(e.borrados), e.insertados);
     Memo1.SetSelStart(PosicionInsercion_);
-    if (!r.caracter) {  // the "#" of a second number sign: no sound, no column
-        Memo1.SetModified(true);
-        return;
-    }
-    ++ColumnaActual_;
     if (!Memo1.Modified()) Memo1.SetModified(true);
-    Caracter_ = *r.caracter;
-    Sonar(sound::Let_s);
-    AnunciarCaracter(*r.caracter);
+    return r.caracter;  // none for the "#" of a second number sign: no sound, no column
 }
 
 // ---------------------------------------------------------------------------
@@ -384,7 +423,11 @@ bool TForm1::FlechaArriba(std::uint16_t key, ShiftState shift) {
 }
 
 void TForm1::TimbreCarro(std::uint16_t key) {
-    if ((key == vk::Space || key > vk::Left) && ColumnaActual_ == ColumnaTimbre) Sonar(sound::Pb_timbr);
+    if (key == vk::Space || key > vk::Left) Timbre();
+}
+
+void TForm1::Timbre() {
+    if (ColumnaActual_ == ColumnaTimbre) Sonar(sound::Pb_timbr);
 }
 
 void TForm1::EnterBraille() {

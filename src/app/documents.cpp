@@ -9,6 +9,7 @@
 #include "app/sound_names.h"
 #include "core/braille/brf.h"
 #include "core/braille/file_code.h"
+#include "core/braille/unicode_cells.h"
 #include "core/byte_listing.h"
 #include "core/cp1252.h"
 #include "core/cp1252_literal.h"
@@ -315,6 +316,12 @@ TForm1::Documento TForm1::CargarDocumento(const std::string& ruta) {
         return documento;
     }
     if (tipo == TipoDetectado::Utf8 || tipo == TipoDetectado::Utf16 || tipo == TipoDetectado::Utf16Be) {
+        // Braille written with Unicode braille cells (a braille translator's
+        // output, notes from a braille display) reads as a BRF file does.
+        if (const auto brf = braille::BrailleUnicodeABrf(*bytes, tipo)) {
+            documento.texto = braille::BrfAANSI(*brf);
+            return documento;
+        }
         const TextoUnicode leido = tipo == TipoDetectado::Utf8 ? Utf8AWindows(*bytes) : Utf16AWindows(*bytes);
         if (leido.texto.find('\0') != std::string::npos) return CargarListado(ruta);
         documento.texto = SaltosCRLF(leido.texto);

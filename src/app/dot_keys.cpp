@@ -3,12 +3,12 @@
 // a chord typed told to screen readers.
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string>
 
 #include "app/main_window.h"
 #include "app/menu_table.h"
 #include "app/sound_names.h"
+#include "core/ansi_case.h"
 #include "core/cp1252_literal.h"
 #include "core/ini.h"
 
@@ -39,12 +39,6 @@ std::string ListaDeTeclas(const braille::TeclasDePuntos& teclas) {
         lista += braille::NombreDePunto(i) + " " + braille::NombreDeTecla(teclas.teclas[i]);
     }
     return lista;
-}
-
-bool IgualesSinMayusculas(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
 }
 
 }  // namespace

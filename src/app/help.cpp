@@ -14,7 +14,7 @@ namespace {
 
 // The help paragraphs, one line each unless they hold line breaks
 // (Windows-1252 text).
-constexpr std::array<std::string_view, 15> TextosAyuda{
+constexpr std::array<std::string_view, 17> TextosAyuda{
     "  \"Celdana\" es un Celdana de 6 puntos, con el que se escribe texto ANSI.",
     "  Independientemente de su extensión, los archivos Braille, DOC, RTF o Texto MS-DOS, se abren como texto ANSI. El texto MS-DOS se guarda como texto MS-DOS, los demás, como texto ANSI."_cp1252,
     "  Los documentos de Word (DOCX) y de OpenDocument (ODT) y los libros EPUB también se abren como texto, y se guardan como texto ANSI. \"Guardar como\" guarda además como documento de Word: escriba el nombre terminado en .docx."_cp1252,
@@ -54,6 +54,14 @@ constexpr std::array<std::string_view, 15> TextosAyuda{
     "Si el programa termina sin cerrarse (se cuelga, se va la luz, se termina desde el administrador de "
     "tareas o se acaba la sesión de Windows), al abrirlo de nuevo ofrece recuperar el texto: como mucho "
     "se pierden los últimos cinco segundos de trabajo."_cp1252,
+    "  Línea braille: las celdas escritas en el teclado de una línea braille, que el lector de pantalla "
+    "envía como caracteres braille Unicode (en NVDA, la tabla de entrada \"Unicode braille\"), escriben "
+    "lo mismo que los acordes de las seis teclas, en los dos modos. Los puntos 7 y 8 no cuentan. Un "
+    "documento UTF-8 o UTF-16 escrito con caracteres braille se abre traducido a texto."_cp1252,
+    "  Para imprimir en una impresora braille del sistema (USB, red), pulse Ctrl+3. La primera vez se "
+    "elige la impresora en la lista de impresoras del sistema y el código de sus celdas (Braille ASCII, "
+    "el de los archivos BRF, o el de la impresora serie Thiel Porta); \"Elegir impresora braille del "
+    "sistema...\" lo cambia. Las páginas son las de \"Configurar página braille...\"."_cp1252,
 };
 static_assert(kSegundosEnRiesgo == 5, "the help tells the seconds a kill may cost in words");
 constexpr std::string_view TextoSalirAyuda = "Para salir de esta ayuda, pulse Escape.";

@@ -28,6 +28,9 @@ constexpr std::uint16_t OemComma = 188;
 constexpr std::uint16_t OemMinus = 189;
 constexpr std::uint16_t OemPeriod = 190;
 constexpr std::uint16_t Oem3 = 192;
+// A character sent by a program (a screen reader, an on-screen keyboard)
+// rather than typed on a key: its key events carry this code.
+constexpr std::uint16_t Packet = 0xE7;
 }  // namespace vk
 
 // Modifiers held during a key event.

@@ -191,6 +191,7 @@ void TForm1::AplicarConfiguracion(const IniDocument& ini) {
     p_.menu.Item(Celdana1).SetChecked(ini.ReadBool(kSeccion, "Celdana", true));
     p_.menu.Item(Sound1).SetChecked(ini.ReadBool(kSeccion, "Sonido", true));
     LeerTeclado(ini);
+    LeerImpresoraBraille(ini);
     LeerPaginaBraille(ini);
 }
 
@@ -228,6 +229,7 @@ void TForm1::EscribirConfiguracion() {
     ini.WriteInteger(kSeccion, "Alto", ventana.height);
     ini.WriteBool(kSeccion, "Maximizada", ventana.maximized);
     EscribirTeclado(ini);
+    EscribirImpresoraBraille(ini);
     EscribirPaginaBraille(ini);
     CrearCarpetaDeConfiguracion();
     p_.files.WriteFile(ruta, ini.ToText());

@@ -14,6 +14,7 @@
 #include "app/ports/key_prompt.h"
 #include "app/ports/menu.h"
 #include "app/ports/moving_text_launcher.h"
+#include "app/ports/printers.h"
 #include "app/ports/prompts.h"
 #include "app/ports/recovery_store.h"
 #include "app/ports/rich_text.h"
@@ -83,6 +84,7 @@ struct MainWindowPorts {
     Announcer& announcer;        // the character a chord typed, for screen readers
     RecoveryStore& recovery;     // the recovery copy of unsaved text
     ChoiceDialog& choiceDialog;  // DialogoDeSeleccion
+    Printers& printers;          // the system's printers, for braille jobs
 };
 
 // The main window: the document, the braille keyboard and every menu command.
@@ -109,6 +111,13 @@ public:
     void Memo1KeyDown(std::uint16_t& key, ShiftState shift);
     void Memo1KeyPress(char& key);
     void Memo1KeyUp(std::uint16_t& key, ShiftState shift);
+    // A cell from a braille display (a Unicode braille character the screen
+    // reader typed): dots 1 to 6 as bits 0 to 5. It is written as the braille
+    // keyboard writes the chord of that cell, in either mode.
+    void Memo1Celda(unsigned char puntos);
+    // Any other character a program sent with no key behind it: typed in
+    // typewriter mode; in braille mode it never joins a chord.
+    void Memo1CaracterEnviado(char& key);
 
     // A menu command chosen by menu or shortcut: toggles a self-checking item,
     // then runs the item's handler.
@@ -124,6 +133,9 @@ public:
     void TextoEnMovimientoClick();
     void PortaThielComClick();
     void PortaThielLPTClick();
+    // Embossing on a braille printer of the system (system_printer.cpp).
+    void ImpresoraBrailleClick();
+    void ElegirImpresoraBrailleClick();
     void ConfigurarPaginaBrailleClick();
     void EditUndo();
     void EditCopy();
@@ -262,7 +274,10 @@ private:
     std::optional<int> PedirMedidaBraille(const std::string& pregunta, int actual, int minimo, int maximo);
     void OrdenDeAcorde(braille::OrdenDeAcorde orden);
     void Celda(const std::string& acorde);  // a sign or a cell
-    int CalcularLinea(int caret) const;     // LineaActual's rule for any caret
+    // A sign or a cell applied to the text with its rules, as one undoable
+    // edit: the character it typed (none for a sign or a second number sign).
+    std::optional<char> AplicarCelda(const std::string& acorde);
+    int CalcularLinea(int caret) const;  // LineaActual's rule for any caret
     // Caret keys going down: sounds and column.
     void TeclaSuprimir(const std::string& texto, int caret);
     void TeclaRetroceso(const std::string& texto, int caret);
@@ -271,6 +286,7 @@ private:
     void TeclaDerecha(const std::string& texto, int caret);
     void TeclaIzquierda(const std::string& texto, int caret);
     void TimbreCarro(std::uint16_t key);
+    void Timbre();  // the bell at the bell's column
     void EnterBraille();
     void SonidoEnter();
     // Typewriter mode.
@@ -316,6 +332,10 @@ private:
     void EscribirCalculo(const LineaLeida& linea, const std::string& comando);
     void ImprimirBraille(const std::string& prefijo);
     void PortaThiel(const std::string& prefijo, const std::string& texto);
+    // The printer and its cell code, chosen by the user; false when cancelled.
+    bool ElegirImpresoraBraille(const std::vector<std::string>& impresoras);
+    void LeerImpresoraBraille(const IniDocument& ini);
+    void EscribirImpresoraBraille(IniDocument& ini);
     void EnviarPorCorreo(std::vector<std::string> lineas);
 
     // Writes a new whole text into Memo1 as the smallest undoable change.
@@ -368,6 +388,10 @@ private:
     int ColumnaActual_ = 0;
     Answer RespuestaGuardar_ = Answer::None;
     bool ImpresoraConfigurada_ = false;
+    // The system's braille printer (its name, Windows-1252) and the code of
+    // its cells; no name until the user chooses one.
+    std::string ImpresoraBraille_;
+    braille::CodigoDeCeldas CodigoImpresora_ = braille::CodigoDeCeldas::Brf;
 
     // The braille keyboard's keys and one-handed typing.
     braille::TeclasDePuntos TeclasDePuntos_;

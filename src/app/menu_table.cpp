@@ -13,7 +13,7 @@ using namespace shortcut_keys;
 
 // Captions are Windows-1252 text.
 // clang-format off
-const std::array<MenuRow<TForm1>, 41> kMainMenu{{
+const std::array<MenuRow<TForm1>, 43> kMainMenu{{
     {.id = File1, .caption = "&Archivo"},
     {.id = New1, .parent = File1, .caption = "&Nuevo", .shortcut = Ctrl('U'), .handler = &TForm1::NewClick},
     {.id = Open1, .parent = File1, .caption = "&Abrir...", .shortcut = Ctrl('A'), .handler = &TForm1::FileOpenClick},
@@ -25,6 +25,8 @@ const std::array<MenuRow<TForm1>, 41> kMainMenu{{
     {.id = ImprimirBraille1, .parent = File1, .caption = "&Imprimir Braille"},
     {.id = PortaThiel1, .parent = ImprimirBraille1, .caption = "\"PortaThiel\" (&COM)", .shortcut = Ctrl('1'), .handler = &TForm1::PortaThielComClick},
     {.id = PortaThiel2, .parent = ImprimirBraille1, .caption = "\"PortaThiel\" (&LPT)", .shortcut = Ctrl('2'), .handler = &TForm1::PortaThielLPTClick},
+    {.id = ImpresoraBraille2, .parent = ImprimirBraille1, .caption = "&Impresora braille del sistema...", .shortcut = Ctrl('3'), .handler = &TForm1::ImpresoraBrailleClick},
+    {.id = ElegirImpresoraBraille1, .parent = ImprimirBraille1, .caption = "&Elegir impresora braille del sistema...", .handler = &TForm1::ElegirImpresoraBrailleClick},
     {.id = PaginaBraille1, .parent = ImprimirBraille1, .caption = "Configurar &página braille..."_cp1252, .handler = &TForm1::ConfigurarPaginaBrailleClick},
     {.id = Edit1, .caption = "&Edición"_cp1252},
     {.id = Undo1, .parent = Edit1, .caption = "&Deshacer", .shortcut = Ctrl('Z'), .handler = &TForm1::EditUndo},

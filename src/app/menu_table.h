@@ -23,6 +23,8 @@ enum MenuId : int {
     ImprimirBraille1,
     PortaThiel1,
     PortaThiel2,
+    ImpresoraBraille2,
+    ElegirImpresoraBraille1,
     PaginaBraille1,
     Edit1 = 200,
     Undo1,

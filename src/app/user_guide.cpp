@@ -351,6 +351,21 @@ std::string GuiaDeCeldana() {
     Linea(guia,
           "  \"Anunciar el carácter escrito\", en el menú \"Edición\": en Windows 10 y posteriores, el "
           "lector de pantalla dice la letra que escribe cada celda, no las teclas pulsadas."_cp1252);
+    Linea(guia, "");
+    Linea(guia, "Escribir en una línea braille:"_cp1252);
+    Linea(guia,
+          "  Con un lector de pantalla que envía las celdas que se escriben en el teclado de la línea "
+          "braille como caracteres braille Unicode (en NVDA, la tabla de entrada \"Unicode braille\"), "
+          "cada celda entra en Celdana igual que un acorde de las seis teclas: con los signos de mayúscula "
+          "y de número, las mismas reglas, el mismo sonido, el carácter anunciado y un solo paso de "
+          "Deshacer. Los puntos 7 y 8 no cuentan. Con la opción \"Celdana\" desmarcada, la celda escribe "
+          "el mismo carácter, con el sonido de la máquina de escribir. La línea braille y el teclado del "
+          "ordenador se pueden usar a la vez. Las órdenes de la tecla en blanco con puntos no llegan desde "
+          "la línea braille: para moverse y borrar valen las teclas de la línea que el lector de pantalla "
+          "convierte en flechas, Retroceso o Intro."_cp1252);
+    Linea(guia,
+          "  Un documento UTF-8 o UTF-16 escrito con caracteres braille Unicode se abre como braille y se "
+          "traduce a texto, como un archivo BRF."_cp1252);
     Linea(guia,
           "  El texto ocupa toda la ventana y la sigue al cambiar su tamaño o al maximizarla; Celdana "
           "recuerda el tamaño de la ventana al cerrarse."_cp1252);
@@ -418,6 +433,22 @@ std::string GuiaDeCeldana() {
           "por página (de 5 a 100; 25 al principio). Cada pregunta muestra el valor actual; un número "
           "fuera de límites se avisa y se vuelve a preguntar, y Escape deja la página como estaba. El "
           "tamaño se guarda en la configuración, en la sección \"Pagina braille\"."_cp1252);
+    Linea(guia,
+          "\"Impresora braille del sistema...\" (Ctrl+3) imprime en cualquier impresora braille que "
+          "Windows conozca: por USB, por la red o en un puerto, la que aparece entre las impresoras del "
+          "sistema. La primera vez, y siempre que la impresora recordada ya no esté, Celdana muestra la "
+          "lista de impresoras del sistema para elegir la impresora braille (flechas arriba y abajo, Intro "
+          "para aceptar) y después el código de sus celdas: Braille ASCII norteamericano, el de los "
+          "archivos BRF, que entienden casi todas las impresoras braille (es el que se propone), o el "
+          "código braille español de la impresora serie Thiel Porta. La elección se guarda en la "
+          "configuración, en la sección \"Impresora braille\"; \"Elegir impresora braille del "
+          "sistema...\" la cambia."_cp1252);
+    Linea(guia,
+          "El documento se reparte en páginas braille igual que al guardarlo como BRF (las celdas por "
+          "línea y las líneas por página de \"Configurar página braille...\") y se envía a la impresora "
+          "tal cual, en un solo trabajo, sin pasar por su controlador. Celdana dice cuántas páginas ha "
+          "enviado. Si la impresora rechaza el trabajo, un mensaje da el nombre de la impresora y la "
+          "razón que da el sistema; el documento no cambia."_cp1252);
 
     Parte(guia, 6, "Enviar el texto como mensaje de correo");
     Linea(guia,

@@ -3,7 +3,9 @@
 // and ÿ/Ÿ included; µ, ß and the signs keep their form).
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace celdana {
 
@@ -33,6 +35,13 @@ inline char MayusculaAnsi(char c) {
 }
 inline char MinusculaAnsi(char c) {
     return static_cast<char>(kMinusculasAnsi[static_cast<unsigned char>(c)]);
+}
+
+// Whether two texts are equal but for letter case, as the Windows profile
+// routines compare section and key names.
+inline bool IgualesSinMayusculas(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return MinusculaAnsi(x) == MinusculaAnsi(y); });
 }
 
 }  // namespace celdana

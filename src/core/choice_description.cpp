@@ -114,11 +114,11 @@ std::variant<DescripcionDeDialogo, DescripcionNoValida> LeerDescripcionDeDialogo
     return d;
 }
 
-std::string DescripcionDeLista(const std::vector<std::string>& elementos) {
-    std::string d = "[2 i 0 \"";
+std::string DescripcionDeLista(const std::vector<std::string>& elementos, std::size_t seleccionado) {
+    std::string d = "[2 i " + std::to_string(seleccionado) + " \"";
     for (std::size_t i = 0; i < elementos.size(); ++i) {
         if (i) d += '|';
-        d += elementos[i];
+        for (char c : elementos[i]) d += c == '|' ? '/' : c == '"' ? '\'' : c == ']' ? ')' : c;
     }
     return d + "\"]";
 }

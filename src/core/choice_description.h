@@ -41,7 +41,10 @@ struct DescripcionNoValida {
 
 std::variant<DescripcionDeDialogo, DescripcionNoValida> LeerDescripcionDeDialogo(const std::string& valor);
 
-// The list description of a set of choices, the first one selected.
-std::string DescripcionDeLista(const std::vector<std::string>& elementos);
+// The list description of a set of choices, the one at `seleccionado` (from
+// 0) selected. The characters that would end an item or the list early
+// ('|', '"' and ']') are shown as '/', '\'' and ')': a choice is answered by
+// its index, so its item need only read the same.
+std::string DescripcionDeLista(const std::vector<std::string>& elementos, std::size_t seleccionado = 0);
 
 }  // namespace celdana

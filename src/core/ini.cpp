@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "core/ansi_case.h"
+
 namespace celdana {
 namespace {
 
@@ -13,29 +15,6 @@ std::string_view Trim(std::string_view s) {
     if (a == std::string_view::npos) return {};
     const auto b = s.find_last_not_of(" \t");
     return s.substr(a, b - a + 1);
-}
-
-// Windows-1252 letters folded to lower case: A-Z, the Latin-1 capitals (not
-// ×) and the capitals Š, Œ, Ž and Ÿ of the 0x80 block.
-unsigned char Fold(unsigned char c) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
-    switch (c) {
-        case 0x8A: return 0x9A;
-        case 0x8C: return 0x9C;
-        case 0x8E: return 0x9E;
-        case 0x9F: return 0xFF;
-        default: return c;
-    }
-}
-
-bool IgualesSinMayusculas(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Fold(static_cast<unsigned char>(a[i])) != Fold(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // The name of a "[name]" header line.

@@ -42,30 +42,12 @@ TextoUnicode Utf16AWindows(std::string_view bytes) {
     r.bigEndian = r.marca && static_cast<unsigned char>(bytes[0]) == 0xFE;
     if (r.marca) bytes.remove_prefix(2);
     r.texto.reserve(bytes.size() / 2);
-    auto unidad = [&](std::size_t k) -> char32_t {
-        const auto a = static_cast<unsigned char>(bytes[k]);
-        const auto b = static_cast<unsigned char>(bytes[k + 1]);
-        return r.bigEndian ? (char32_t{a} << 8 | b) : (char32_t{b} << 8 | a);
-    };
-    auto poner = [&](char32_t c) {
+    RecorrerUtf16(bytes, r.bigEndian, [&](char32_t c) {
         const int b = ByteCp1252DeCodigo(c);
         if (b < 0) ++r.sinForma;
         r.texto += b < 0 ? '?' : static_cast<char>(b);
-    };
-    std::size_t k = 0;
-    for (; k + 1 < bytes.size(); k += 2) {
-        const char32_t u = unidad(k);
-        if (u >= 0xD800 && u <= 0xDBFF && k + 3 < bytes.size()) {
-            const char32_t v = unidad(k + 2);
-            if (v >= 0xDC00 && v <= 0xDFFF) {
-                poner(0x10000 + ((u - 0xD800) << 10) + (v - 0xDC00));  // never in Windows-1252
-                k += 2;
-                continue;
-            }
-        }
-        poner(u >= 0xD800 && u <= 0xDFFF ? kUtf8Malformado : u);
-    }
-    if (k < bytes.size()) poner(kUtf8Malformado);  // an odd final byte
+        return true;
+    });
     return r;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/cp1252.h"
+
 namespace celdana {
 
 // The UTF-8 byte-order mark EF BB BF.
@@ -37,6 +39,12 @@ TextoUnicode Utf8AWindows(std::string_view bytes);
 // Unpaired surrogates and a final odd byte count as malformed ("?").
 TextoUnicode Utf16AWindows(std::string_view bytes);
 
+// Calls f(c) for each character of UTF-16 bytes without their mark, in the
+// byte order given; an unpaired surrogate or a final odd byte gives
+// kUtf8Malformado. f returns false to stop early.
+template <class F>
+void RecorrerUtf16(std::string_view bytes, bool bigEndian, F&& f);
+
 // Whether bytes are well-formed UTF-8 and hold at least one character of
 // more than one byte. With `cortePermitido`, a sequence cut short by the end
 // of the bytes still counts as well-formed (the bytes are the head of a file).
@@ -52,5 +60,28 @@ std::string WindowsAUtf8(std::string_view texto, bool marca);
 // Windows-1252 text to UTF-16 with its mark in front (FF FE, or FE FF when
 // `bigEndian`).
 std::string WindowsAUtf16(std::string_view texto, bool bigEndian);
+
+template <class F>
+void RecorrerUtf16(std::string_view bytes, bool bigEndian, F&& f) {
+    auto unidad = [&](std::size_t k) -> char32_t {
+        const auto a = static_cast<unsigned char>(bytes[k]);
+        const auto b = static_cast<unsigned char>(bytes[k + 1]);
+        return bigEndian ? (char32_t{a} << 8 | b) : (char32_t{b} << 8 | a);
+    };
+    std::size_t k = 0;
+    for (; k + 1 < bytes.size(); k += 2) {
+        const char32_t u = unidad(k);
+        if (u >= 0xD800 && u <= 0xDBFF && k + 3 < bytes.size()) {
+            const char32_t v = unidad(k + 2);
+            if (v >= 0xDC00 && v <= 0xDFFF) {
+                k += 2;
+                if (!f(0x10000 + ((u - 0xD800) << 10) + (v - 0xDC00))) return;
+                continue;
+            }
+        }
+        if (!f(u >= 0xD800 && u <= 0xDFFF ? kUtf8Malformado : u)) return;
+    }
+    if (k < bytes.size()) f(kUtf8Malformado);  // an odd final byte
+}
 
 }  // namespace celdana

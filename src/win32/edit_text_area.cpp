@@ -2,6 +2,9 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
+#include "core/braille/unicode_cells.h"
 #include "win32/check.h"
 #include "win32/encoding.h"
 #include "win32/word_break.h"
@@ -110,6 +113,10 @@ bool LeavesTextAlone(UINT msg, WPARAM wp) {
 }  // namespace
 
 LRESULT EditTextArea::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    // The character of a VK_PACKET key-down (SendInput with
+    // KEYEVENTF_UNICODE) is the next WM_CHAR: TranslateMessage posts it ahead
+    // of any further key input.
+    if (msg == WM_KEYDOWN) packetPending_ = wp == VK_PACKET;
     if (msg == WM_KEYDOWN && keys_.keyDown) {
         auto key = static_cast<std::uint16_t>(wp);
         keys_.keyDown(key, CurrentShiftState());
@@ -125,14 +132,25 @@ LRESULT EditTextArea::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         // not open the menu bar; Alt or F10 alone still does.
         auto key = static_cast<std::uint16_t>(wp);
         keys_.keyDown(key, CurrentShiftState());
-    } else if (msg == WM_CHAR && keys_.keyPress) {
-        const wchar_t typed = static_cast<wchar_t>(wp);
-        std::string narrow = FromWide(&typed, 1);
-        char key = narrow.empty() ? '?' : narrow[0];
-        keys_.keyPress(key);
-        if (key == 0) return 0;
-        wp = static_cast<unsigned char>(key) < 0x80 ? static_cast<WPARAM>(key)
-                                                    : ToWide(std::string(1, key))[0];
+    } else if (msg == WM_CHAR) {
+        const bool sent = std::exchange(packetPending_, false);
+        // A braille cell (a braille display's, typed by a screen reader) is
+        // handed over as its dots; Windows-1252 has no such character, so it
+        // never enters the text itself.
+        if (const auto dots = braille::PuntosDeCeldaUnicode(static_cast<char32_t>(wp))) {
+            if (keys_.cell) keys_.cell(*dots);
+            return 0;
+        }
+        const auto& press = sent && keys_.sentPress ? keys_.sentPress : keys_.keyPress;
+        if (press) {
+            const wchar_t typed = static_cast<wchar_t>(wp);
+            std::string narrow = FromWide(&typed, 1);
+            char key = narrow.empty() ? '?' : narrow[0];
+            press(key);
+            if (key == 0) return 0;
+            wp = static_cast<unsigned char>(key) < 0x80 ? static_cast<WPARAM>(key)
+                                                        : ToWide(std::string(1, key))[0];
+        }
     }
 
     // A typed character cannot change a read-only control.

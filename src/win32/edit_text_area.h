@@ -73,6 +73,7 @@ private:
     HWND edit_;
     KeyHandlers keys_;
     bool altArrows_ = false;
+    bool packetPending_ = false;  // the next WM_CHAR was sent by a program (VK_PACKET)
     HFONT font_ = nullptr;
     std::string fontName_ = "Courier New";
     int fontSize_ = 13;

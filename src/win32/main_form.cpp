@@ -28,6 +28,7 @@
 #include "win32/rich_text_reader.h"
 #include "win32/xml_lite_reader.h"
 #include "win32/shell_opener.h"
+#include "win32/spooler_printers.h"
 #include "win32/system_fonts.h"
 #include "win32/uia_announcer.h"
 #include "win32/win_ports.h"
@@ -128,6 +129,7 @@ void MainForm::Show(int showCommand) {
     announcer_ = std::make_unique<UiaAnnouncer>(memo1_->Handle());
     recovery_ = std::make_unique<BackgroundRecoveryStore>();
     choiceDialog_ = std::make_unique<RunTimeChoiceDialog>(instance_, hwnd_);
+    printers_ = std::make_unique<SpoolerPrinters>();
     form_ = std::make_unique<TForm1>(MainWindowPorts{.window = *window_,
                                                      .memo1 = *memo1_,
                                                      .memo2 = *memo2_,
@@ -149,11 +151,14 @@ void MainForm::Show(int showCommand) {
                                                      .keyPrompt = *keyPrompt_,
                                                      .announcer = *announcer_,
                                                      .recovery = *recovery_,
-                                                     .choiceDialog = *choiceDialog_});
+                                                     .choiceDialog = *choiceDialog_,
+                                                     .printers = *printers_});
     memo1_->SetKeyHandlers({
         [this](std::uint16_t& key, ShiftState s) { Guarded([&] { form_->Memo1KeyDown(key, s); }); },
         [this](char& key) { Guarded([&] { form_->Memo1KeyPress(key); }); },
         [this](std::uint16_t& key, ShiftState s) { Guarded([&] { form_->Memo1KeyUp(key, s); }); },
+        [this](unsigned char dots) { Guarded([&] { form_->Memo1Celda(dots); }); },
+        [this](char& key) { Guarded([&] { form_->Memo1CaracterEnviado(key); }); },
     });
     // The help text shares the document's key-press handler.
     memo2_->SetKeyHandlers(

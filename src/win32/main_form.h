@@ -33,6 +33,7 @@ class KeyPromptDialog;
 class UiaAnnouncer;
 class BackgroundRecoveryStore;
 class RunTimeChoiceDialog;
+class SpoolerPrinters;
 
 // The main window on screen: a top-level window with the menu bar, the
 // document's EDIT and the hidden help EDIT, all events handed to TForm1.
@@ -100,6 +101,7 @@ private:
     std::unique_ptr<UiaAnnouncer> announcer_;
     std::unique_ptr<BackgroundRecoveryStore> recovery_;
     std::unique_ptr<RunTimeChoiceDialog> choiceDialog_;
+    std::unique_ptr<SpoolerPrinters> printers_;
     std::unique_ptr<TForm1> form_;
 };
 

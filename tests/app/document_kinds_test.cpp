@@ -191,6 +191,26 @@ TEST_F(DocumentKindsTest, Utf8AndUtf16TextsSaveBackInTheirEncoding) {
     }
 }
 
+// A Unicode text written in braille cells reads as braille, not as a page of
+// "?"; its layout is undone as a BRF file's is.
+TEST_F(DocumentKindsTest, UnicodeBrailleCellsOpenAsTheirText) {
+    // "  Hola." / "  Adi\xF3s." as indented paragraphs: capital sign, letters,
+    // full stop; \xF3 is dots 3-4-6.
+    const std::string utf8 =
+        "\xE2\xA0\x80\xE2\xA0\x80\xE2\xA0\xA8\xE2\xA0\x93\xE2\xA0\x95\xE2\xA0\x87\xE2\xA0\x81\xE2\xA0\x84\n"
+        "\xE2\xA0\x80\xE2\xA0\x80\xE2\xA0\xA8\xE2\xA0\x81\xE2\xA0\x99\xE2\xA0\x8A\xE2\xA0\xAC\xE2\xA0\x8E"
+        "\xE2\xA0\x84\n";
+    Open("C:\\d\\notas.txt", utf8);
+    EXPECT_EQ(h.memo1.Text(), "Hola.\r\nAdi\xF3s.");
+    EXPECT_EQ(h.form.TipoArchivo(), TipoDocumento::Texto);
+    EXPECT_TRUE(h.prompts.boxes.empty());  // no "?" to tell of
+
+    // A text with other characters too stays a Unicode text.
+    Open("C:\\d\\mezcla.txt", "x \xE2\xA0\x81");
+    EXPECT_EQ(h.memo1.Text(), "x ?");
+    EXPECT_EQ(h.form.TipoArchivo(), TipoDocumento::Utf8);
+}
+
 TEST_F(DocumentKindsTest, UnicodeCharactersWithoutAFormAreToldAndTheOriginalIsNeverOverwritten) {
     const std::string bytes = "\xCE\xBA\xCE\xB1\xCE\xBB\xCE\xB7 \xC3\xB1";  // καλη ñ
     Open("C:\\d\\griego.txt", bytes);

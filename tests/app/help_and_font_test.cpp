@@ -37,12 +37,12 @@ TEST_F(HelpTest, F1ShowsTheHelpAndEscapeGoesBackToTheDocument) {
     EXPECT_FALSE(h.memo1.Enabled());
     EXPECT_EQ(h.window.caption, "Ayuda - Celdana");
     EXPECT_EQ(h.memo2.SelStart(), 0);
-    // Fifteen paragraphs, the eighth of two lines and the tenth of eight,
+    // Seventeen paragraphs, the eighth of two lines and the tenth of eight,
     // then the closing line.
-    EXPECT_EQ(NumeroDeLineas(h.memo2.Text()), 15 + 1 + 7 + 1);
+    EXPECT_EQ(NumeroDeLineas(h.memo2.Text()), 17 + 1 + 7 + 1);
     for (const char* feature : {"DOCX", "ODT", "EPUB", "Configurar teclado braille", "Probar teclado braille",
                                 "Escritura con una mano", "copia de recuperaci\xF3n", "Braille BRF (*.brf)",
-                                "Configurar p\xE1gina braille"})
+                                "Configurar p\xE1gina braille", "Unicode braille", "Ctrl+3"})
         EXPECT_NE(h.memo2.Text().find(feature), std::string::npos) << feature;
     const std::string& help = h.memo2.Text();
     EXPECT_TRUE(help.starts_with("  \"Celdana\" es un Celdana de 6 puntos"));

@@ -102,5 +102,12 @@ TEST(DescripcionDeLista, JoinsTheEntries) {
               (std::vector<std::string>{"Lectura", "Celdana"}));
 }
 
+// Any names read back as one item each, with the chosen one selected.
+TEST(DescripcionDeLista, SelectsAnItemAndKeepsEveryItemWhole) {
+    const DescripcionDeDialogo d = Leer(DescripcionDeLista({"HP \"Sala\"", "Braille|USB", "Index [2]"}, 2));
+    EXPECT_EQ(d.elementos, (std::vector<std::string>{"HP 'Sala'", "Braille/USB", "Index [2)"}));
+    EXPECT_EQ(d.indice, 2);
+}
+
 }  // namespace
 }  // namespace celdana

@@ -35,6 +35,12 @@
 //                                     a line break and its text, and presses OK
 //   celdana_probe window CLASS [MS]   waits for a top-level window of that class
 //                                     and asks it to close
+//   celdana_probe listitems           prints the items of the list of the dialog shown,
+//                                     one a line, the selected one marked with "* "
+//   celdana_probe sendchars MS HEX...
+//                                     sends each character (code points in hex) as a
+//                                     screen reader does (SendInput, KEYEVENTF_UNICODE:
+//                                     a key-down and key-up of VK_PACKET), MS apart
 //   celdana_probe shortcut LNK        prints a shortcut's target, arguments and
 //                                     keys ("Ctrl+Alt+C"), one a line
 // With several programs running, the environment variable
@@ -213,6 +219,27 @@ int wmain(int argc, wchar_t** argv) {
             Sleep(50);
         } while (GetTickCount64() < end);
         std::fprintf(stderr, "no dialog shows that prompt\n");
+        return 1;
+    }
+    if (command == L"listitems") {
+        HWND dialog = FindDialog();
+        if (!dialog) return 1;
+        for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+            wchar_t cls[32]{};
+            GetClassNameW(c, cls, 32);
+            if (_wcsicmp(cls, L"ListBox") != 0) continue;
+            const LRESULT count = SendMessageW(c, LB_GETCOUNT, 0, 0);
+            const LRESULT selected = SendMessageW(c, LB_GETCURSEL, 0, 0);
+            std::string out;
+            for (LRESULT i = 0; i < count; ++i) {
+                std::wstring item(static_cast<std::size_t>(SendMessageW(c, LB_GETTEXTLEN, i, 0)) + 1, L'\0');
+                item.resize(static_cast<std::size_t>(
+                    SendMessageW(c, LB_GETTEXT, i, reinterpret_cast<LPARAM>(item.data()))));
+                out += (i == selected ? "* " : "") + ToCp1252(item) + "\n";
+            }
+            Write(out);
+            return 0;
+        }
         return 1;
     }
     if (command == L"fieldlabel") {
@@ -445,6 +472,19 @@ int wmain(int argc, wchar_t** argv) {
         // window manager.
         SetWindowPos(main, nullptr, 0, 0, static_cast<int>(std::wcstol(argv[2], nullptr, 10)),
                      static_cast<int>(std::wcstol(argv[3], nullptr, 10)), SWP_NOMOVE | SWP_NOZORDER);
+    } else if (command == L"sendchars" && argc > 2) {
+        const DWORD interval = static_cast<DWORD>(std::wcstoul(argv[2], nullptr, 10));
+        for (int i = 3; i < argc; ++i) {
+            if (i > 3) Sleep(interval);
+            INPUT keys[2]{};
+            for (INPUT& key : keys) {
+                key.type = INPUT_KEYBOARD;
+                key.ki.wScan = static_cast<WORD>(std::wcstoul(argv[i], nullptr, 16));
+                key.ki.dwFlags = KEYEVENTF_UNICODE;
+            }
+            keys[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+            if (SendInput(2, keys, sizeof(INPUT)) != 2) return 1;
+        }
     } else if (command == L"maximize") {
         PostMessageW(main, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
     } else if (command == L"layout") {

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/braille/unicode_cells.h"
+#include "core/cp1252.h"
 #include "core/lines.h"
 
 namespace celdana {
@@ -175,6 +177,22 @@ void KeyDriver::Char(char ch) {
 
 void KeyDriver::KeyUp(std::uint16_t key, ShiftState shift) {
     if (handlers_.keyUp) handlers_.keyUp(key, shift);
+}
+
+void KeyDriver::Sent(char32_t ch) {
+    KeyDown(vk::Packet);
+    if (const auto puntos = braille::PuntosDeCeldaUnicode(ch)) {
+        if (handlers_.cell) handlers_.cell(*puntos);
+    } else {
+        const int byte = ByteCp1252DeCodigo(ch);
+        char c = byte < 0 ? '?' : static_cast<char>(byte);
+        if (handlers_.sentPress)
+            handlers_.sentPress(c);
+        else if (handlers_.keyPress)
+            handlers_.keyPress(c);
+        if (c != 0) area_.DefaultChar(c);
+    }
+    KeyUp(vk::Packet);
 }
 
 void KeyDriver::Press(std::uint16_t key, ShiftState shift) {

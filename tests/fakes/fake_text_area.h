@@ -119,6 +119,13 @@ public:
     // (the same order when empty).
     void Chord(std::string_view keys, std::string_view releaseOrder = {});
 
+    // A character sent with no key behind it, as a screen reader sends a
+    // braille display's cells (SendInput with KEYEVENTF_UNICODE): key-down and
+    // key-up of vk::Packet around it. A Unicode braille character goes to the
+    // cell handler and is never typed; any other to sentPress (keyPress when
+    // null) as its Windows-1252 byte ("?" when it has none).
+    void Sent(char32_t ch);
+
     // The character a key types with these modifiers; 0 when it types none.
     static char CharacterOf(std::uint16_t key, ShiftState shift);
 

@@ -12,6 +12,7 @@
 #include "fakes/fake_moving_text_launcher.h"
 #include "fakes/fake_ports.h"
 #include "fakes/fake_recovery_store.h"
+#include "fakes/fake_printers.h"
 #include "fakes/fake_system_fonts.h"
 #include "fakes/fake_text_area.h"
 
@@ -59,6 +60,7 @@ struct MainWindowHarness {
     FakeAnnouncer announcer;
     FakeRecoveryStore recovery{files};
     FakeChoiceDialog choiceDialog;
+    FakePrinters printers;
     TForm1 form{MainWindowPorts{.window = window,
                                 .memo1 = memo1,
                                 .memo2 = memo2,
@@ -80,10 +82,13 @@ struct MainWindowHarness {
                                 .keyPrompt = keyPrompt,
                                 .announcer = announcer,
                                 .recovery = recovery,
-                                .choiceDialog = choiceDialog}};
+                                .choiceDialog = choiceDialog,
+                                .printers = printers}};
     KeyDriver keys{memo1, KeyHandlers{[this](std::uint16_t& k, ShiftState s) { form.Memo1KeyDown(k, s); },
                                       [this](char& k) { form.Memo1KeyPress(k); },
-                                      [this](std::uint16_t& k, ShiftState s) { form.Memo1KeyUp(k, s); }}};
+                                      [this](std::uint16_t& k, ShiftState s) { form.Memo1KeyUp(k, s); },
+                                      [this](unsigned char puntos) { form.Memo1Celda(puntos); },
+                                      [this](char& k) { form.Memo1CaracterEnviado(k); }}};
 };
 
 }  // namespace celdana

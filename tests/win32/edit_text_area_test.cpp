@@ -142,6 +142,33 @@ TEST(EditTextArea, KeyHandlersSeeEveryKeyAndCanSwallowIt) {
     EXPECT_EQ(area.Text(), "a");
 }
 
+// Characters sent with no key (SendInput with KEYEVENTF_UNICODE, as a screen
+// reader types a braille display's cells): a braille cell reaches the cell
+// handler as its dots, never the text; any other character reaches the
+// handler of sent characters, not that of typed keys.
+TEST(EditTextArea, SentBrailleCellsAndCharactersHaveTheirOwnHandlers) {
+    EditHost host;
+    EditTextArea area(host.Edit());
+    std::string seen;
+    area.SetKeyHandlers({
+        [&](std::uint16_t& key, ShiftState) { seen += "d" + std::to_string(key) + " "; },
+        [&](char& key) { seen += std::string("c") + key + " "; },
+        [&](std::uint16_t& key, ShiftState) { seen += "u" + std::to_string(key) + " "; },
+        [&](unsigned char dots) { seen += "cell" + std::to_string(dots) + " "; },
+        [&](char& key) { seen += std::string("sent") + key + " "; },
+    });
+    testing::FocusOn(host.Window(), host.Edit());
+    testing::SendCharacter(0x2801);  // dot 1
+    testing::SendCharacter(0x28FF);  // all eight dots
+    testing::SendCharacter(L'\xF1');
+    testing::SendKey('A', true);
+    testing::SendKey('A', false);
+    const std::string expected = "d231 cell1 u231 d231 cell63 u231 d231 sent\xF1 u231 d65 ca u65 ";
+    testing::PumpUntil([&] { return seen.size() >= expected.size(); });
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(area.Text(), std::string(1, '\xF1') + "a");
+}
+
 }  // namespace
 }  // namespace celdana::win32
 

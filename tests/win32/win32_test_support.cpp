@@ -45,6 +45,17 @@ void SendKey(std::uint16_t vk, bool down) {
     SendInput(1, &input, sizeof input);
 }
 
+void SendCharacter(wchar_t c) {
+    INPUT input[2]{};
+    for (INPUT& key : input) {
+        key.type = INPUT_KEYBOARD;
+        key.ki.wScan = c;
+        key.ki.dwFlags = KEYEVENTF_UNICODE;
+    }
+    input[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+    SendInput(2, input, sizeof(INPUT));
+}
+
 namespace {
 
 LRESULT CALLBACK HostProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {

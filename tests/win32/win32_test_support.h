@@ -25,6 +25,10 @@ void FocusOn(HWND topLevel, HWND focus);
 // Real key input, with the virtual key and its scan code.
 void SendKey(std::uint16_t vk, bool down);
 
+// A character typed as a screen reader types it (KEYEVENTF_UNICODE): the key
+// events of VK_PACKET around its WM_CHAR.
+void SendCharacter(wchar_t c);
+
 // A top-level window holding one multi-line EDIT, created and destroyed with
 // the object.
 class EditHost {
