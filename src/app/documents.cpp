@@ -108,20 +108,24 @@ std::string MensajeDePaquete(const std::string& archivo, const ErrorZip& error) 
     const std::string parte = error.parte.empty() ? std::string() : " (" + Utf8ACp1252(error.parte) + ")";
     switch (error.fallo) {
         case FalloZip::Cifrado:
-            return "El archivo " + archivo + " está protegido con contraseña y Celdana no puede abrirlo."_cp1252;
+            return "El archivo " + archivo +
+                   " está protegido con contraseña y Celdana no puede abrirlo."_cp1252;
         case FalloZip::Metodo:
             return "El archivo " + archivo + " usa una compresión que Celdana no conoce" + parte + "."_cp1252;
         case FalloZip::Suma:
-            return "El archivo " + archivo + " está dañado: una de sus partes no coincide con su suma de comprobación"_cp1252 +
-                   parte + ".";
+            return "El archivo " + archivo +
+                   " está dañado: una de sus partes no coincide con su suma de comprobación"_cp1252 + parte +
+                   ".";
         case FalloZip::Excesivo:
             return "El archivo " + archivo + " no se abre: una de sus partes dice ocupar " +
                    std::to_string(error.tamano >> 20) +
                    " MB al descomprimirla, demasiado para su tamaño. Puede ser un archivo hecho para bloquear el equipo."_cp1252;
         case FalloZip::Falta:
-            return "Al archivo " + archivo + " le falta una parte necesaria" + parte + ": no es un documento completo."_cp1252;
+            return "Al archivo " + archivo + " le falta una parte necesaria" + parte +
+                   ": no es un documento completo."_cp1252;
         case FalloZip::XmlRoto:
-            return "El archivo " + archivo + " está dañado: una de sus partes no se puede leer"_cp1252 + parte + ".";
+            return "El archivo " + archivo + " está dañado: una de sus partes no se puede leer"_cp1252 +
+                   parte + ".";
         case FalloZip::Danado: break;
     }
     return "El archivo " + archivo + " está dañado y no se puede abrir"_cp1252 + parte + ".";
@@ -354,12 +358,14 @@ TForm1::Documento TForm1::CargarDocumento(const std::string& ruta) {
 // XML parser. A package that cannot be read says why with the refusal sound;
 // parts that only add to the text (notes, a chapter) and cannot be read are
 // named, and the rest opens.
-TForm1::Documento TForm1::CargarPaquete(const std::string& ruta, TipoDetectado tipo, const std::string& bytes) {
+TForm1::Documento TForm1::CargarPaquete(const std::string& ruta, TipoDetectado tipo,
+                                        const std::string& bytes) {
     TextoDeDocumento leido;
     try {
         PaqueteZip paquete(bytes.size(), LeerDeMemoria(bytes), PresupuestoDeInflado(bytes.size()));
-        leido = TextoDePaquete(tipo, paquete,
-                               [this](std::string_view xml, XmlEventSink& sink) { return p_.xml.Read(xml, sink); });
+        leido = TextoDePaquete(tipo, paquete, [this](std::string_view xml, XmlEventSink& sink) {
+            return p_.xml.Read(xml, sink);
+        });
     } catch (const ErrorZip& error) {
         SonarSiempre(sound::Negativo);
         throw AppError(MensajeDePaquete(Mostrar(ruta), error));
@@ -367,9 +373,11 @@ TForm1::Documento TForm1::CargarPaquete(const std::string& ruta, TipoDetectado t
     ComprobarTamano(ruta, leido.texto.size(), kMayorTexto);
     if (!leido.noLeidas.empty()) {
         std::string partes;
-        for (const std::string& parte : leido.noLeidas) partes += (partes.empty() ? "" : ", ") + Utf8ACp1252(parte);
+        for (const std::string& parte : leido.noLeidas)
+            partes += (partes.empty() ? "" : ", ") + Utf8ACp1252(parte);
         p_.prompts.ShowMessageBox("Parte del archivo " + Mostrar(ruta) +
-                                      " está dañada y no se muestra: "_cp1252 + partes + ". Se muestra el resto.",
+                                      " está dañada y no se muestra: "_cp1252 + partes +
+                                      ". Se muestra el resto.",
                                   "Celdana", box::Information);
     }
     Documento documento;
@@ -381,10 +389,9 @@ TForm1::Documento TForm1::CargarPaquete(const std::string& ruta, TipoDetectado t
 TipoDetectado TForm1::TipoDelArchivo(const std::string& ruta) const {
     const std::string cabecera = p_.files.ReadHead(ruta, kBytesParaTipo);
     if (EsPaqueteZip(cabecera)) {
-        const auto paquete =
-            TipoDePaquete(cabecera, p_.files.FileSize(ruta), [&](std::uint64_t desde, std::size_t cuantos) {
-                return p_.files.ReadAt(ruta, desde, cuantos);
-            });
+        const auto paquete = TipoDePaquete(
+            cabecera, p_.files.FileSize(ruta),
+            [&](std::uint64_t desde, std::size_t cuantos) { return p_.files.ReadAt(ruta, desde, cuantos); });
         if (paquete) return *paquete;
     }
     return TipoDeArchivo(cabecera, ruta);

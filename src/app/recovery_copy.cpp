@@ -41,8 +41,7 @@ constexpr TipoGuardado kTiposGuardados[] = {
     {TipoDocumento::Texto, TipoDetectado::Texto},     {TipoDocumento::Dos, TipoDetectado::Dos},
     {TipoDocumento::Listado, TipoDetectado::Binario}, {TipoDocumento::Utf8, TipoDetectado::Utf8},
     {TipoDocumento::Utf16, TipoDetectado::Utf16},     {TipoDocumento::Utf16Be, TipoDetectado::Utf16Be},
-    {TipoDocumento::Brf, TipoDetectado::Brf},
-    {TipoDocumento::Word, TipoDetectado::Docx},
+    {TipoDocumento::Brf, TipoDetectado::Brf},         {TipoDocumento::Word, TipoDetectado::Docx},
 };
 
 std::string CodigoDe(TipoDocumento tipo) {

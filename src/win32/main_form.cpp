@@ -26,12 +26,12 @@
 #include "win32/moving_text_form.h"
 #include "win32/regional_clock.h"
 #include "win32/rich_text_reader.h"
-#include "win32/xml_lite_reader.h"
 #include "win32/shell_opener.h"
 #include "win32/spooler_printers.h"
 #include "win32/system_fonts.h"
 #include "win32/uia_announcer.h"
 #include "win32/win_ports.h"
+#include "win32/xml_lite_reader.h"
 
 namespace celdana::win32 {
 namespace {
@@ -188,8 +188,8 @@ HWND MainForm::EditorRtf() {
     if (editorRtf_) return editorRtf_;
     if (!richEditLibrary_) richEditLibrary_ = LoadLibraryW(L"Msftedit.dll");
     if (!richEditLibrary_) return nullptr;
-    editorRtf_ = CreateWindowExW(0, L"RICHEDIT50W", L"", WS_CHILD | ES_MULTILINE, 5, 5, 590, 400, hwnd_, nullptr,
-                                 instance_, nullptr);
+    editorRtf_ = CreateWindowExW(0, L"RICHEDIT50W", L"", WS_CHILD | ES_MULTILINE, 5, 5, 590, 400, hwnd_,
+                                 nullptr, instance_, nullptr);
     return editorRtf_;
 }
 

@@ -141,7 +141,7 @@ TEST_F(PackagesTest, SaveAsWordThenSaveWritesWordAgain) {
     h.form.Save1Click();
     EXPECT_EQ(File("C:\\d\\tarea.docx"), DocumentoWord("Tarea corregida"));
     // The Word row chosen in the list gives a name its extension.
-    h.dialogs.saves.push_back({"C:\\d\\otra", 5});
+    h.dialogs.saves.push_back({"C:\\d\\otra", 6});
     h.form.SaveAs1Click();
     EXPECT_EQ(File("C:\\d\\otra.docx"), DocumentoWord("Tarea corregida"));
 }

@@ -11,8 +11,8 @@
 #include "fakes/fake_moving_ports.h"
 #include "fakes/fake_moving_text_launcher.h"
 #include "fakes/fake_ports.h"
-#include "fakes/fake_recovery_store.h"
 #include "fakes/fake_printers.h"
+#include "fakes/fake_recovery_store.h"
 #include "fakes/fake_system_fonts.h"
 #include "fakes/fake_text_area.h"
 
