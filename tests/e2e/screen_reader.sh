@@ -136,6 +136,34 @@ probe nodialog 10000 || fail "the keyboard check's answer stayed open"
 poll 10 probe focused || fail "the document did not get the focus back after the check"
 text_is "Hola, mundo." || fail "the dialogs' keys reached the document: '$(probe text)'"
 
+# ---- The braille page: two questions, each a number in a text field.
+probe command 113  # Configurar página braille...
+wait_dialog "Configurar p"
+expect_view <<'EOF'
+window "Configurar página braille"
+text "Celdas por línea (de 10 a 100):"
+editable text "Celdas por línea (de 10 a 100):" value "40"
+push button "Aceptar"
+push button "Cancelar"
+EOF
+expect_tab_reaches_all
+expect_escape_cancels
+poll 10 probe focused || fail "the document did not get the focus back after the page dialog"
+probe command 113
+wait_dialog "Configurar p"
+xdotool key Return
+wait_dialog "Configurar p"
+expect_view <<'EOF'
+window "Configurar página braille"
+text "Líneas por página (de 5 a 100):"
+editable text "Líneas por página (de 5 a 100):" value "25"
+push button "Aceptar"
+push button "Cancelar"
+EOF
+xdotool key Return
+probe nodialog 10000 || fail "Enter did not confirm the braille page"
+poll 10 probe focused || fail "the document did not get the focus back after the page dialog"
+
 # ---- The moving-text window: the focus holder, the help, the braille line.
 xdotool key ctrl+shift+x
 probe wait2 "" 15000 || fail "no moving-text window"
