@@ -109,7 +109,17 @@ poll 120 caption_is "grande.txt - Celdana" ||
   fail "caption after opening the big book: $(probe caption); box: $(probe boxtext | iconv -f cp1252 -t utf-8)"
 book_ends() { probe text | tail -c 13 | grep -aq 'Fin tres\.'; }
 poll 120 book_ends || fail "the big book's end is not shown: $(probe text | tail -c 40)"
+# The book reads in the moving-text window: it opens with the whole text
+# and steps through it.
+xdotool key ctrl+shift+x
+probe wait2 "TF13 V1 grande.txt - Texto en movimiento" 60000 || fail "no moving-text window for the book: $(probe caption2 || true)"
+xdotool key space
+book_moves() { [[ "$(probe caption2 | tr -d '\r\n')" =~ ^[0-9]+%\ grande\.txt\ -\ Texto\ en\ movimiento$ ]]; }
+poll 30 book_moves || fail "the book does not move in the moving-text window: '$(probe caption2)'"
+probe close2
+book_window_closed() { ! probe caption2 >/dev/null 2>&1; }
+poll 30 book_window_closed || fail "the moving-text window did not close"
 probe close
 wait_exit 30 || fail "the program did not end"
 cmp -s "$CELDANA_FIXTURES/cancion.docx" "$docs/cancion.docx" || fail "the Word fixture itself was changed"
-echo "PASS: Word, OpenDocument and EPUB open as text; Save As and Ctrl+G write Word that LibreOffice reads back; bad packages told; a 10 MB book opens"
+echo "PASS: Word, OpenDocument and EPUB open as text; Save As and Ctrl+G write Word that LibreOffice reads back; bad packages told; a 10 MB book opens and moves in the moving-text window"

@@ -100,7 +100,9 @@ chmod a+rwx "$CUPS_DIR/tmp" "$CUPS_DIR/spool"
   >"$CUPS_DIR/log/cupsd.out" 2>&1 &
 CUPSD_PID=$!
 export CUPS_SERVER=127.0.0.1:$CUPS_PORT
-poll 20 lpstat -r >/dev/null 2>&1 || fail "the test's CUPS scheduler did not start: $(cat "$CUPS_DIR/log/cupsd.out")"
+# lpstat -r answers 0 whether or not the scheduler runs: its words tell.
+scheduler_runs() { [ "$(lpstat -r 2>/dev/null)" = "scheduler is running" ]; }
+poll 20 scheduler_runs || fail "the test's CUPS scheduler did not start: $(cat "$CUPS_DIR/log/cupsd.out")"
 # (lpadmin warns that raw queues are deprecated; they still work in CUPS 2.4.)
 lpadmin -p Emb -E -v "socket://127.0.0.1:$EMB_PORT" -m raw 2>"$CUPS_DIR/log/lpadmin.err" ||
   fail "lpadmin could not add the raw queue: $(cat "$CUPS_DIR/log/lpadmin.err")"
