@@ -6,8 +6,8 @@
 #include <random>
 #include <string>
 
-#include "core/blanks.h"
-#include "core/dos_codepage.h"
+#include "core/text/blanks.h"
+#include "core/text/dos_codepage.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "core/braille/file_code.h"
-#include "core/byte_listing.h"
-#include "core/doc_text.h"
-#include "core/file_kind.h"
-#include "core/unicode_text.h"
+#include "core/documents/byte_listing.h"
+#include "core/documents/doc_text.h"
+#include "core/documents/file_kind.h"
+#include "core/text/unicode_text.h"
 
 namespace {
 

@@ -68,12 +68,15 @@ BENCHMARK_CAPTURE(BM_AcordeFJ, caret_al_principio, Caret::Start)
 // Chord after chord on a fresh copy of the document, times the key-up of J
 // that completes the chord (the cell is looked up, the text updated, the
 // caret placed) and then `despues`, the work that follows it on the same
-// thread. The events before it run untimed.
-template <typename Despues>
-void TimeCommits(benchmark::State& state, celdana::MainWindowHarness& h, const std::string& documento,
-                 int caret, Despues despues) {
+// thread. The events before it, and `entre` (what other threads do between
+// two chords), run untimed.
+template <typename Despues, typename Entre = void (*)()>
+void TimeCommits(
+    benchmark::State& state, celdana::MainWindowHarness& h, const std::string& documento, int caret,
+    Despues despues, Entre entre = [] {}) {
     h.memo1.Load(documento, caret);
     for (auto _ : state) {
+        entre();
         h.memo1.Load(documento, caret);
         // The characters of F and J without their key-downs, whose handler
         // has nothing to do with the commit and is measured by BM_AcordeFJ.
@@ -111,17 +114,21 @@ BENCHMARK_CAPTURE(BM_SoltarUltimaTecla, caret_en_medio, Caret::Middle)
 // as a typist at that pace would make it (250 ms: every 12th chord takes
 // the copy's snapshot; 3000 ms: every chord does). With 0 the copy is never
 // due: the copy off, only the change listener's note of the time left. The
-// store keeps the snapshot waiting, as the worker thread would take it:
+// store keeps the snapshot waiting, as the worker thread would take it, and
+// writes it between two chords, as the worker does in a few milliseconds:
 // what is timed is what the user-interface thread does.
 void BM_SoltarConCopia(benchmark::State& state, std::int64_t msPorAcorde) {
     const std::string documento = LinesDocument(kMegabyte);
     celdana::MainWindowHarness h;
     h.form.FormCreate();
     h.recovery.workerBusy = true;
-    TimeCommits(state, h, documento, static_cast<int>(documento.size()), [&] {
-        h.clock.milliseconds += msPorAcorde;
-        h.form.Repetir1();
-    });
+    TimeCommits(
+        state, h, documento, static_cast<int>(documento.size()),
+        [&] {
+            h.clock.milliseconds += msPorAcorde;
+            h.form.Repetir1();
+        },
+        [&] { h.recovery.Flush(); });
     // With the copy off it is never taken; on, a run long enough takes it.
     const bool debida = state.iterations() * msPorAcorde > 2 * celdana::kEsperaMaximaDeCopiaMs;
     if ((msPorAcorde == 0 && h.recovery.writesAsked > 0) || (debida && h.recovery.writesAsked == 0))

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "bench_document.h"
-#include "core/moving_text.h"
+#include "core/moving_text/moving_text.h"
 #include "core/ordenar_texto_literal.h"
 #include "fakes/fake_moving_ports.h"
 
@@ -88,6 +88,50 @@ void BM_Repetir1Tardio(benchmark::State& state) {
     state.counters["palabras"] = h.form->PalabrasRecorridas();
 }
 BENCHMARK(BM_Repetir1Tardio)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+// About a megabyte of words of `letras` letters each, one blank between them.
+std::string PalabrasLargas(std::size_t letras) {
+    std::string texto;
+    texto.reserve(kMegabyte + letras + 1);
+    for (std::size_t w = 0; texto.size() < kMegabyte; ++w) {
+        if (!texto.empty()) texto += ' ';
+        texto.append(letras, static_cast<char>('a' + w % 26));
+    }
+    return texto;
+}
+
+// Ctrl+V of a megabyte in the window, from the clipboard's text to the label
+// and the braille lines ready: words of 8 letters (ordinary text), then
+// 1 048, 10 480 and 104 800. Linear in the text, the four take about as long.
+void BM_PegarMegabyte(benchmark::State& state) {
+    const std::string texto = PalabrasLargas(static_cast<std::size_t>(state.range(0)));
+    celdana::MovingTextHarness h("");
+    h.Open();
+    for (auto _ : state) {
+        h.clipboard.text = texto;
+        h.form->Pegar1Click();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * texto.size()));
+}
+BENCHMARK(BM_PegarMegabyte)->Arg(8)->Arg(1048)->Arg(10480)->Arg(104800)->Unit(benchmark::kMillisecond);
+
+// Every step through a megabyte of long words, Repetir1 by Repetir1 until
+// the text starts again: linear in the text, as for short words.
+void BM_RecorrerPalabrasLargas(benchmark::State& state) {
+    celdana::MovingTextHarness h("");
+    h.Open();
+    h.clipboard.text = PalabrasLargas(static_cast<std::size_t>(state.range(0)));
+    h.form->Pegar1Click();
+    h.form->Pausa1Click();
+    for (auto _ : state) {
+        do {
+            h.form->Repetir1();
+            h.measure.measured.clear();
+        } while (h.form->PalabrasRecorridas() != 0);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * celdana::bench::kMegabyte);
+}
+BENCHMARK(BM_RecorrerPalabrasLargas)->Arg(1048)->Arg(10480)->Unit(benchmark::kMillisecond);
 
 void BM_LineasBraille(benchmark::State& state) {
     std::string linea = celdana::OrdenarTexto(Documento(static_cast<std::size_t>(state.range(0))));

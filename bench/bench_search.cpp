@@ -6,9 +6,9 @@
 #include <string>
 
 #include "bench_document.h"
-#include "core/headings.h"
-#include "core/search.h"
-#include "core/space_filter.h"
+#include "core/editing/headings.h"
+#include "core/editing/search.h"
+#include "core/editing/space_filter.h"
 
 namespace {
 

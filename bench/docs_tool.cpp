@@ -16,9 +16,9 @@
 #include <string_view>
 
 #include "core/braille/file_code.h"
-#include "core/byte_listing.h"
-#include "core/doc_text.h"
-#include "core/file_kind.h"
+#include "core/documents/byte_listing.h"
+#include "core/documents/doc_text.h"
+#include "core/documents/file_kind.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Memory of the real celdana.exe under Wine: with no document, with a 1 MB
-# document given on the command line, and with that document after typing
-# chords into it. For each, the Linux process's VmRSS and VmHWM (the wine64
+# Memory of the real celdana.exe under Wine: with no document (without and
+# with its spelling dictionaries beside it: the dictionary's weight, and the
+# start-up's time to the window either way), with a 1 MB document given on
+# the command line, and with that document after typing chords into it. For each, the Linux process's VmRSS and VmHWM (the wine64
 # process is the Windows process) and what Windows reports for it
 # (GetProcessMemoryInfo, through celdana_memory.exe). Figures are reported,
 # never judged.
@@ -116,10 +117,36 @@ stop() {
   rm -f "$work/celdana.ini"
 }
 
+# Milliseconds from the start to the window up and answering, for the
+# program started with start_timed.
+start_timed() {
+  local t0 t1
+  t0=$(date +%s%N)
+  start "$@"
+  t1=$(date +%s%N)
+  STARTUP_MS=$(((t1 - t0) / 1000000))
+}
+
 echo "Memory of celdana.exe under Wine ($(wine_run --version 2>/dev/null || echo wine))"
-start "texto.txt - Celdana"
-measure "no document"
-stop
+# Without dictionaries (the program says so once, in a box) and with the
+# Spanish one, loaded on its worker thread after the window shows; each
+# twice, in turn.
+dictionaries=$(dirname "$CELDANA_EXE")/diccionarios
+for round in 1 2; do
+  rm -rf "$work/diccionarios"
+  start_timed "texto.txt - Celdana"
+  without_ms=$STARTUP_MS
+  measure "no document, no dictionary"
+  stop
+  if [ -d "$dictionaries" ]; then
+    cp -r "$dictionaries" "$work/diccionarios"
+    start_timed "texto.txt - Celdana"
+    with_ms=$STARTUP_MS
+    measure "no document, Spanish dictionary"
+    stop
+    echo "start-up to the window, round $round: without dictionary $without_ms ms, with $with_ms ms"
+  fi
+done
 
 start "documento.txt - Celdana" 'Z:'"$work"'/documento.txt'
 measure "1 MB document"

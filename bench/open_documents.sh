@@ -1,64 +1,73 @@
 #!/usr/bin/env bash
 # How long Celdana and Wine's own notepad take to show a document given on
-# their command line, side by side on the same files, under Wine on a
-# private display: from the start of the program until its text area holds
-# the whole text and answers at once (the probe's "loaded"); and how much
-# memory the Wine process holds (its resident size, VmRSS) with the document
-# shown. Figures are reported, never judged.
+# their command line, and how much memory they hold then, side by side on
+# the same files under Wine on a private display. Timed from outside as a
+# user waits: celdana_open_time.exe takes the time, starts the program with
+# CreateProcess and waits until its main window is shown with a text area
+# that holds the whole text and answers (WM_GETTEXTLENGTH through
+# SendMessageTimeout, so a busy program answers only once it is free) and a
+# caption naming the document ("NAME - "). With no document, until the
+# window shows its text area, answering, under its usual caption (" - ").
+# The resident size is the process's a second later (GetProcessMemoryInfo:
+# the VmRSS of the wine64 process). Figures are reported, never judged.
 #
-# A second build of Celdana (CELDANA_B) is timed beside the first on the
-# same files in the same runs: an A/B of two builds, e.g. before and after
-# a change.
+# Both programs as a user meets them: Celdana from a fresh folder of its
+# own with its spelling dictionaries beside it and no settings (a first
+# start: braille keyboard, sound and the spelling check as you write on);
+# notepad with word wrap on and in Celdana's font, Courier New 13
+# (HKCU\Software\Microsoft\Notepad: fWrap, lfFaceName, iPointSize), and
+# once with word wrap off. A second build of Celdana (CELDANA_B) is timed
+# beside the first on the same files in the same runs: an A/B of two builds.
 #
-# Documents: Spanish text of 1 MB and 10 MB in paragraphs of a letter, the
-# same sizes in paragraphs of 30 to 90 words (a book's), 100 KB of 10 KB
-# runs without blanks, one a line (base64, minified data), 100 KB of 10 KB
-# paragraphs of short words, and a 1 MB binary file opened as a listing
-# (Celdana only; it asks a question first, answered by the probe). Celdana
-# wraps words, as its document always does; notepad is measured with word
-# wrap on, and once with its default (off).
+# Documents: Spanish text in paragraphs of 30 to 90 words (a book's) of
+# 1 MB and 10 MB; 1 MB of a letter's short paragraphs; 100 KB of 10 KB runs
+# without blanks, one a line (base64, minified data); 100 KB of 10 KB
+# paragraphs of short words; and a 1 MB binary file opened as a listing
+# (Celdana only; it asks a question first, answered with the probe).
 #
 # Each run starts the programs in turn (Celdana, notepad, the second build),
 # so that a change of the machine's speed reaches all of them alike; a ratio
-# is the median of the run-by-run ratios, the times are medians.
+# is the median of the run-by-run ratios, the other figures are medians.
 #
-# Usage: bench/open_documents.sh [RUNS]   (default 3 runs of each)
+# Usage: bench/open_documents.sh [RUNS]   (default 5 runs of each)
 #   CELDANA_EXE=path   the build to measure (default: this tree, built in
 #                      Release into $CELDANA_BUILD/win64)
 #   CELDANA_B=path     a second build, timed beside the first
-#   ROWS="1mb 10mb ..."  only these rows (names as in the table's first column
-#                      key: 1mb 1mb-off 10mb book1mb book10mb runs words binary)
+#   OPEN_TIME, CELDANA_PROBE, DICTIONARIES   celdana_open_time.exe,
+#                      celdana_probe.exe and the dictionaries' folder; with
+#                      these and CELDANA_EXE nothing is built
+#   ROWS="none book1mb ..."  only these rows (names as in the table's first
+#                      column key: none book1mb book10mb letter1mb 1mb-off
+#                      runs words binary)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 export CELDANA_BUILD=${CELDANA_BUILD:-/tmp/celdana-bench-build}
 source "$here/../scripts/lib/common.sh"
-runs=${1:-3}
-rows=${ROWS:-"1mb 1mb-off 10mb book1mb book10mb runs words binary"}
+runs=${1:-5}
+rows=${ROWS:-"none book1mb book10mb letter1mb 1mb-off runs words binary"}
 
-ensure_packages
-log "building celdana and the probe in $CELDANA_BUILD/win64"
-cmake -S "$CELDANA_ROOT" -B "$CELDANA_BUILD/win64" -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$CELDANA_ROOT/cmake/mingw-w64.cmake" >/dev/null
-targets=(celdana_probe)
-[ -z "${CELDANA_EXE:-}" ] && targets+=(celdana)
-cmake --build "$CELDANA_BUILD/win64" -j"$(nproc)" --target "${targets[@]}" >/dev/null
+if [ -z "${CELDANA_EXE:-}" ] || [ -z "${OPEN_TIME:-}" ] || [ -z "${CELDANA_PROBE:-}" ] ||
+  [ -z "${DICTIONARIES:-}" ]; then
+  ensure_packages
+  log "building the programs in $CELDANA_BUILD/win64"
+  targets=(celdana_probe celdana_open_time celdana_dictionaries)
+  [ -z "${CELDANA_EXE:-}" ] && targets+=(celdana)
+  build_win64 "${targets[@]}" >/dev/null
+fi
 CELDANA_EXE=${CELDANA_EXE:-$CELDANA_BUILD/win64/celdana.exe}
+probe_exe=${CELDANA_PROBE:-$CELDANA_BUILD/win64/celdana_probe.exe}
+launcher=${OPEN_TIME:-$CELDANA_BUILD/win64/celdana_open_time.exe}
+dictionaries=${DICTIONARIES:-$CELDANA_BUILD/win64/diccionarios}
 
 work=$(mktemp -d /tmp/celdana-open-bench.XXXXXX)
 trap 'stop_wine; rm -rf "$work"' EXIT
 start_xvfb
-start_wine "$CELDANA_BUILD/win64/bench-wineprefix"
-probe_exe=$CELDANA_BUILD/win64/celdana_probe.exe
-# Each build in a folder of its own, with its own settings (braille keyboard
-# and sound off) beside it; the documents are in $work, where both start.
-for build in a b; do
-  mkdir -p "$work/$build"
-  printf '[Celdana]\r\nCeldana=0\r\nSonido=0\r\n' >"$work/$build/celdana.ini"
-done
-cp "$CELDANA_EXE" "$work/a/celdana.exe"
-[ -n "${CELDANA_B:-}" ] && cp "$CELDANA_B" "$work/b/celdana.exe"
+start_wine "$work/wineprefix"
+mkdir -p "$work/docs"
+cp "$CELDANA_EXE" "$work/a.exe"
+[ -n "${CELDANA_B:-}" ] && cp "$CELDANA_B" "$work/b.exe"
 
-python3 - "$work" "$CELDANA_ROOT/tests/fixtures/documents/carta_fuente.txt" <<'PY'
+python3 - "$work/docs" "$CELDANA_ROOT/tests/fixtures/documents/carta_fuente.txt" <<'PY'
 import os, random, sys
 work, source = sys.argv[1], sys.argv[2]
 raw = open(source, encoding="utf-8").read()
@@ -86,8 +95,7 @@ def lines(name, size, make):
     while n < size:
         p = make() + "\r\n"; out.append(p); n += len(p)
     open(os.path.join(work, name), "wb").write("".join(out).encode()[:size])
-text("texto_1mb.txt", 1 << 20)
-text("texto_10mb.txt", 10 << 20)
+text("carta_1mb.txt", 1 << 20)
 book("libro_1mb.txt", 1 << 20)
 book("libro_10mb.txt", 10 << 20)
 lines("tiras_10kb.txt", 100 << 10, lambda: "".join(random.choice(alpha) for _ in range(10240)))
@@ -96,54 +104,50 @@ lines("palabras_10kb.txt", 100 << 10,
 open(os.path.join(work, "binario_1mb.dat"), "wb").write(random.randbytes(1 << 20))
 PY
 
-notepad_wrap() {
-  wine_run reg add 'HKCU\Software\Microsoft\Notepad' /v fWrap /t REG_DWORD /d "$1" /f >/dev/null 2>&1
-}
+notepad_setting() { wine_run reg add 'HKCU\Software\Microsoft\Notepad' /v "$1" /t "$2" /d "$3" /f >/dev/null 2>&1; }
+notepad_setting iPointSize REG_DWORD 130 # tenths of a point
+notepad_setting lfFaceName REG_SZ "Courier New"
 
-# Prints the milliseconds until the document is shown and the resident size
-# (kB) of the Wine process a second later.
+# One start of a program on a document (or none): prints "ms rss_kb", or
+# "timeout 0" when the window never showed the text.
 measure() { # program(a|b|notepad) file chars
-  local class pid ms rss rsspid
-  cd "$work"
-  # Started with exec, so that $! is the program itself (the wine64 process
-  # becomes the Windows process); its output goes nowhere, so that nothing
-  # holds this function's output open.
+  local dir program caption=" - " out
+  # The caption names the document as it is saved: a listing as .txt.
+  [ -n "$2" ] && caption="${2%.dat}"; [ -n "$2" ] && caption="${caption%.txt}.txt - "
   if [ "$1" = notepad ]; then
-    (export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"; exec "$WINE_BIN" notepad.exe "$2") >/dev/null 2>&1 &
-    pid=$!; class=Notepad
+    program='C:\windows\system32\notepad.exe'
   else
-    (export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"; exec "$WINE_BIN" "./$1/celdana.exe" "$2") >/dev/null 2>&1 &
-    pid=$!; class=TForm1
+    # A first start from a folder of its own: no settings, no recovery copy.
+    dir=$(mktemp -d "$work/$1.XXXXXX")
+    cp "$work/$1.exe" "$dir/celdana.exe"
+    cp -r "$dictionaries" "$dir/diccionarios"
+    program="$dir/celdana.exe"
   fi
+  cd "$work/docs"
   if [ "$2" = binario_1mb.dat ]; then
     # The listing question: "No" (every byte as its number).
-    wine_run "$probe_exe" dialog 60000 >/dev/null && sleep 0.2 && xdotool key n
+    (wine_run "$probe_exe" dialog 60000 >/dev/null && sleep 0.2 && xdotool key n) >/dev/null 2>&1 &
   fi
-  ms=$(wine_run "$probe_exe" loaded "$class" "$3" 900000 2>/dev/null | tr -d '\r' || echo timeout)
-  [ -n "$ms" ] || ms=timeout
-  sleep 1
-  # Notepad, a program of Wine's own, is started by start.exe as a process
-  # of its own: its resident size is that process's.
-  rsspid=$pid
-  [ "$1" = notepad ] && rsspid=$(pgrep -n -f "^C:.*notepad\.exe $2\$" || echo "$pid")
-  rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$rsspid/status" 2>/dev/null || echo 0)
-  if [ "$1" != notepad ]; then wine_run "$probe_exe" close >/dev/null 2>&1 || true; sleep 1; fi
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  echo "$ms ${rss:-0}"
+  out=$(wine_run "$launcher" "$3" "$caption" "$program" ${2:+"$2"} 2>/dev/null | tr -d '\r' || true)
+  wait
+  [ -n "${dir:-}" ] && rm -rf "$dir"
+  case "$out" in
+    ms*) echo "$out" | awk '{ print $2, $4 }' ;;
+    *) echo "timeout 0" ;;
+  esac
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 # The median of the run-by-run ratios of two columns of numbers.
 ratios() { paste -d' ' <(printf '%s\n' "$1") <(printf '%s\n' "$2") |
   awk '$1 ~ /^[0-9.]+$/ && $2 ~ /^[0-9.]+$/ && $2 > 0 { printf "%.3f\n", $1 / $2 }' | median; }
-mb() { awk -v k="$1" 'BEGIN { if (k == "-") print "-"; else printf "%.1f", k / 1024 }'; }
+mb() { awk -v k="$1" 'BEGIN { if (k == "-" || k == 0) print "-"; else printf "%.1f", k / 1024 }'; }
 
 header() {
   if [ -n "${CELDANA_B:-}" ]; then
-    printf '%-36s %9s %9s %7s %9s %7s\n' "$1" "Celdana" "notepad" "ratio" "build B" "A/B"
+    printf '%-38s %9s %9s %7s %9s %7s\n' "$1" "Celdana" "notepad" "ratio" "build B" "A/B"
   else
-    printf '%-36s %9s %9s %7s\n' "$1" "Celdana" "notepad" "ratio"
+    printf '%-38s %9s %9s %7s\n' "$1" "Celdana" "notepad" "ratio"
   fi
 }
 line() { # label a notepad b (columns of figures, one per run)
@@ -152,23 +156,30 @@ line() { # label a notepad b (columns of figures, one per run)
   n=$(printf '%s\n' "$3" | median)
   if [ -n "${CELDANA_B:-}" ]; then
     b=$(printf '%s\n' "$4" | median)
-    printf '%-36s %9s %9s %7s %9s %7s\n' "$1" "$a" "$n" "$(ratios "$2" "$3")" "$b" "$(ratios "$2" "$4")"
+    printf '%-38s %9s %9s %7s %9s %7s\n' "$1" "$a" "$n" "$(ratios "$2" "$3")" "$b" "$(ratios "$2" "$4")"
   else
-    printf '%-36s %9s %9s %7s\n' "$1" "$a" "$n" "$(ratios "$2" "$3")"
+    printf '%-38s %9s %9s %7s\n' "$1" "$a" "$n" "$(ratios "$2" "$3")"
   fi
 }
 
 memory_rows=()
-row() { # key label file chars notepad-wrap
+row() { # key label file chars notepad-wrap(0|1|-: no notepad)
   case " $rows " in *" $1 "*) ;; *) return 0 ;; esac
   local i r as="" ns="" bs="" am="" nm="" bm=""
-  notepad_wrap "$5"
+  [ "$5" != - ] && notepad_setting fWrap REG_DWORD "$5"
+  local ra rn rb
   for i in $(seq 1 "$runs"); do
-    r=$(measure a "$3" "$4"); as+="${r% *}"$'\n'; am+="$(mb "${r#* }")"$'\n'
-    r=$(measure notepad "$3" "$4"); ns+="${r% *}"$'\n'; nm+="$(mb "${r#* }")"$'\n'
-    if [ -n "${CELDANA_B:-}" ]; then
-      r=$(measure b "$3" "$4"); bs+="${r% *}"$'\n'; bm+="$(mb "${r#* }")"$'\n'
+    ra=$(measure a "$3" "$4"); as+="${ra% *}"$'\n'; am+="$(mb "${ra#* }")"$'\n'
+    rn=-
+    if [ "$5" != - ]; then
+      rn=$(measure notepad "$3" "$4"); ns+="${rn% *}"$'\n'; nm+="$(mb "${rn#* }")"$'\n'
     fi
+    rb=-
+    if [ -n "${CELDANA_B:-}" ]; then
+      rb=$(measure b "$3" "$4"); bs+="${rb% *}"$'\n'; bm+="$(mb "${rb#* }")"$'\n'
+    fi
+    # Each run's figures (ms and kB), on standard error.
+    log "$1 run $i: Celdana $ra; notepad $rn${CELDANA_B:+; build B $rb}"
   done
   line "$2" "${as%$'\n'}" "${ns%$'\n'}" "${bs%$'\n'}"
   memory_rows+=("$(line "$2" "${am%$'\n'}" "${nm%$'\n'}" "${bm%$'\n'}")")
@@ -177,23 +188,16 @@ row() { # key label file chars notepad-wrap
 echo "Machine: $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg); medians of $runs runs"
 echo "A: $CELDANA_EXE${CELDANA_B:+; B: $CELDANA_B}"
 echo
-header "time to show, ms (notepad's wrap)"
-row 1mb "Spanish text 1 MB (wrap on)" texto_1mb.txt 1048576 1
-row 10mb "Spanish text 10 MB (wrap on)" texto_10mb.txt 10485760 1
+header "from the process's start until shown, ms"
+row none "No document (start-up)" "" 0 1
 row book1mb "Book paragraphs 1 MB (wrap on)" libro_1mb.txt 1048576 1
 row book10mb "Book paragraphs 10 MB (wrap on)" libro_10mb.txt 10485760 1
-row 1mb-off "Spanish text 1 MB (wrap off)" texto_1mb.txt 1048576 0
+row letter1mb "Letter paragraphs 1 MB (wrap on)" carta_1mb.txt 1048576 1
+row 1mb-off "Book paragraphs 1 MB (notepad wrap off)" libro_1mb.txt 1048576 0
 row runs "10 KB runs, 100 KB (wrap on)" tiras_10kb.txt 102400 1
 row words "10 KB paragraphs, 100 KB (wrap on)" palabras_10kb.txt 102400 1
-case " $rows " in
-  *" binary "*)
-    a=$(measure a binario_1mb.dat 3000000)
-    b=""
-    [ -n "${CELDANA_B:-}" ] && b=$(measure b binario_1mb.dat 3000000)
-    printf '%-36s %9s %9s %7s %9s\n' "1 MB binary as a listing" "${a% *}" "" "" "${b% *}"
-    ;;
-esac
+row binary "1 MB binary as a listing" binario_1mb.dat 3000000 -
 echo
-header "resident memory, MB, document shown"
+header "resident memory a second later, MB"
 for m in "${memory_rows[@]}"; do echo "$m"; done
 echo "Load after: $(cut -d' ' -f1-3 /proc/loadavg)"

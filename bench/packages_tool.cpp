@@ -13,8 +13,8 @@
 #include <sstream>
 #include <string>
 
-#include "core/package_text.h"
-#include "win32/xml_lite_reader.h"
+#include "core/documents/package_text.h"
+#include "win32/documents/xml_lite_reader.h"
 
 int wmain(int argc, wchar_t** argv) {
     if (argc != 2) {

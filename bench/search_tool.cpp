@@ -13,8 +13,8 @@
 #include <fstream>
 #include <string>
 
-#include "core/search.h"
-#include "core/space_filter.h"
+#include "core/editing/search.h"
+#include "core/editing/space_filter.h"
 
 namespace {
 

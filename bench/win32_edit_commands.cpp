@@ -20,10 +20,10 @@
 #include "app/main_window.h"
 #include "app/text_update.h"
 #include "bench_document.h"
-#include "core/search.h"
-#include "core/space_filter.h"
+#include "core/editing/search.h"
+#include "core/editing/space_filter.h"
+#include "win32/dialogs/find_dialogs.h"
 #include "win32/edit_text_area.h"
-#include "win32/find_dialogs.h"
 #include "win32/main_form.h"
 
 namespace {

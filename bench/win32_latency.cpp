@@ -6,7 +6,13 @@
 // until the message queue is empty, painting included ("settle").
 // Figures are printed, never judged.
 //
-//   celdana_latency [--chords N] [--budget S] [--pace MS] [--no-profile]
+//   celdana_latency [--chords N] [--budget S] [--pace MS] [--no-profile] [--spelling] [--copy-off]
+//
+// --spelling measures only the cost of the check as you write: words of
+// four letters and a blank (the blank ends a word the dictionary refuses,
+// so the check runs and the sound follows), typed with "Avisar de errores
+// al escribir" on and off in turn (the settings file beside the program),
+// the Spanish dictionary loaded from "diccionarios" beside the program.
 //
 // --budget stops a scenario after that many seconds (default 90) even if
 // fewer chords were typed: on a large document a key-down can take seconds.
@@ -14,6 +20,10 @@
 // loop would, to type at a person's speed (the caret keeps blinking).
 // The key-downs of F and J are timed too ("downs": from sending them until
 // the last message they caused was handled), as they hold up the queue.
+// --copy-off keeps the recovery copy from ever being written: every slot
+// beside the settings already holds a file, so the program finds none to
+// take (and takes no snapshot); nothing else changes. With --pace the timer
+// runs between chords and the copy is taken as a typist's pauses make it due.
 // The profile pass (on by default) types again with a second subclass over
 // the EDIT that times every message it receives, and times the EDIT's
 // operations one by one on bare controls.
@@ -32,10 +42,11 @@
 #include <vector>
 
 #include "bench_document.h"
+#include "engines/spelling/hunspell_spell_checker.h"
+#include "win32/documents/encoding.h"
 #include "win32/edit_text_area.h"
-#include "win32/encoding.h"
 #include "win32/main_form.h"
-#include "win32/word_break.h"
+#include "win32/moving_text/word_break.h"
 #include "win32_test_support.h"
 
 namespace {
@@ -44,6 +55,7 @@ using celdana::bench::kMegabyte;
 using celdana::bench::LinesDocument;
 using celdana::win32::BlankWordBreak;
 using celdana::win32::MainForm;
+using celdana::win32::WideToUtf8;
 
 double g_ticksPerUs = 0;
 
@@ -223,14 +235,15 @@ bool ParagraphWraps(HWND edit) {
     return wraps;
 }
 
-// One chord F+J ("c"); returns its timings, or a negative commit time when
-// the character did not arrive within ten seconds.
-Sample TypeChord(MainForm& form, HWND edit) {
+// One chord F+J ("c"), or the blank key alone; returns its timings, or a
+// negative commit time when the character did not arrive within ten seconds.
+Sample TypeChord(MainForm& form, HWND edit, bool blank = false) {
+    const std::uint16_t last = blank ? VK_SPACE : 'J';
     const std::int64_t down = Now();
-    SendKey('F', true);
-    SendKey('J', true);
+    if (!blank) SendKey('F', true);
+    SendKey(last, true);
     const std::int64_t downsHandled = PumpQuiet(form, 5);
-    SendKey('F', false);
+    if (!blank) SendKey('F', false);
     PumpQuiet(form, 5);
 
     g_polling = true;
@@ -240,7 +253,7 @@ Sample TypeChord(MainForm& form, HWND edit) {
     const std::int64_t start = Now();
     const std::int64_t deadline = start + static_cast<std::int64_t>(10e6 * g_ticksPerUs);
     if (g_profiling) g_lastKeySent = start;
-    SendKey('J', false);
+    SendKey(last, false);
     std::int64_t committed = 0;
     MSG msg;
     while (!committed) {
@@ -276,11 +289,48 @@ struct Summary {
     double commitWrappedMedian = 0, commitOneLineMedian = 0;
 };
 
+bool g_copyOff = false;
+
+// The folder of this program, with its separator.
+std::wstring OwnFolder() {
+    wchar_t exe[MAX_PATH];
+    GetModuleFileNameW(nullptr, exe, MAX_PATH);
+    std::wstring folder(exe);
+    folder.resize(folder.find_last_of(L'\\') + 1);
+    return folder;
+}
+
+// The recovery copies beside the program's settings (its own folder): every
+// slot filled, or every copy removed.
+void FillRecoverySlots(bool fill) {
+    const std::wstring folder = OwnFolder();
+    for (int n = 1; n <= 9; ++n) {
+        const std::wstring path = folder + L"Celdana-recuperado-" + std::to_wstring(n) + L".txt";
+        if (!fill) {
+            DeleteFileW(path.c_str());
+            continue;
+        }
+        HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+    }
+}
+
 // Runs one scenario in a fresh main window, for `chords` chords or until
-// `budgetS` seconds have passed.
-Summary Run(const Scenario& s, int chords, double budgetS, int paceMs, bool profile) {
+// `budgetS` seconds have passed. With `blankEvery`, every such chord is the
+// blank key alone, ending a word.
+Summary Run(const Scenario& s, int chords, double budgetS, int paceMs, bool profile, int blankEvery = 0) {
+    // The copy an earlier window left would be offered, and its question
+    // would wait for an answer.
+    FillRecoverySlots(false);
     MainForm form(GetModuleHandleW(nullptr));
     form.Show(SW_SHOW);
+    // The window loads its dictionary with the first key typed: loaded here
+    // first (the program's default, beside it), so that no chord timed waits
+    // for it.
+    form.Spelling().Load(WideToUtf8(OwnFolder() + L"diccionarios"), "es_ES");
+    form.Spelling().WaitForLoad();
+    // After the start, which offers the copies it finds.
+    if (g_copyOff) FillRecoverySlots(true);
     const std::string text = LinesDocument(s.size);
     form.Memo1().SetText(text);
     form.Memo1().SetSelStart(s.middle ? static_cast<int>(text.size() / 2) : static_cast<int>(text.size()));
@@ -309,7 +359,7 @@ Summary Run(const Scenario& s, int chords, double budgetS, int paceMs, bool prof
     const std::int64_t stop = Now() + static_cast<std::int64_t>(budgetS * 1e6 * g_ticksPerUs);
     for (int i = 0; i < chords && Now() < stop; ++i) {
         if (paceMs > 0) PumpFor(form, paceMs);
-        const Sample sample = TypeChord(form, edit);
+        const Sample sample = TypeChord(form, edit, blankEvery > 0 && i % blankEvery == blankEvery - 1);
         ++out.typed;
         if (sample.commitUs < 0) {
             ++out.lost;
@@ -557,6 +607,37 @@ void BareEditOperations(bool wrap, bool scrollBars, bool ownWordBreak) {
     PumpAll();
 }
 
+// The check as you write, on and off in turn (four rounds each), on an
+// empty document: words "cccc" and a blank.
+int SpellingOnAndOff(int chords, double budgetS, int paceMs) {
+    const Scenario empty{"empty document, words and blanks", 0, false};
+    std::vector<double> on, off;
+    std::printf("Chords \"cccc\" and a blank, the word refused by the dictionary: %d chords a round\n",
+                chords);
+    for (int round = 0; round < 8; ++round) {
+        const bool check = round % 2 == 0;
+        // The settings file of a portable copy, beside the program; the
+        // recovery copy the last round left would be offered at start-up.
+        for (int slot = 1; slot <= 4; ++slot) {
+            const std::string copy = "Celdana-recuperado-" + std::to_string(slot);
+            std::remove((copy + ".txt").c_str());
+            std::remove((copy + ".lock").c_str());
+        }
+        if (FILE* ini = std::fopen("celdana.ini", "wb")) {
+            std::fprintf(ini, "[Ortografia]\r\nAvisarAlEscribir=%d\r\n", check ? 1 : 0);
+            std::fclose(ini);
+        }
+        const Summary r = Run(empty, chords, budgetS, paceMs, false, 5);
+        (check ? on : off).push_back(r.commitMedian);
+        std::printf("  %-24s commit p50 %8.0f us, p90 %8.0f us%s\n", check ? "check on" : "check off",
+                    r.commitMedian, r.commitP90, r.lost ? " (chords lost)" : "");
+    }
+    const double medianOn = Percentile(on, 0.5), medianOff = Percentile(off, 0.5);
+    std::printf("commit median of the rounds: on %.0f us, off %.0f us, on/off %.3f (goal: within 5%%)\n",
+                medianOn, medianOff, medianOff > 0 ? medianOn / medianOff : 0.0);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -568,6 +649,7 @@ int main(int argc, char** argv) {
     double budgetS = 90;
     int paceMs = 0;
     bool profile = true;
+    bool spelling = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--chords") && i + 1 < argc)
             chords = std::atoi(argv[++i]);
@@ -577,13 +659,19 @@ int main(int argc, char** argv) {
             paceMs = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--no-profile"))
             profile = false;
+        else if (!std::strcmp(argv[i], "--spelling"))
+            spelling = true;
+        else if (!std::strcmp(argv[i], "--copy-off"))
+            g_copyOff = true;
         else {
             std::fprintf(stderr,
-                         "usage: celdana_latency [--chords N] [--budget S] [--pace MS] [--no-profile]\n");
+                         "usage: celdana_latency [--chords N] [--budget S] [--pace MS] [--no-profile] "
+                         "[--spelling] [--copy-off]\n");
             return 2;
         }
     }
     setvbuf(stdout, nullptr, _IONBF, 0);
+    if (spelling) return SpellingOnAndOff(chords, budgetS, paceMs);
 
     const Scenario scenarios[] = {
         {"empty document, caret at the end", 0, false},
@@ -593,7 +681,8 @@ int main(int argc, char** argv) {
     std::printf("Chord F+J in the real main window: up to %d chords or %.0f s per document, %s\n", chords,
                 budgetS,
                 paceMs > 0 ? ("typed " + std::to_string(paceMs) + " ms apart").c_str() : "back to back");
-    std::printf("Visual styles (theme) %s\n", IsThemeActive() ? "active" : "off");
+    std::printf("Visual styles (theme) %s; recovery copy %s\n", IsThemeActive() ? "active" : "off",
+                g_copyOff ? "off" : "on");
     std::printf(
         "downs: F and J down sent -> handled; commit: J's key-up sent -> the EDIT holds the new character;\n"
         "settle: J's key-up sent -> queue empty, repaint included\n\n");
@@ -620,6 +709,8 @@ int main(int argc, char** argv) {
                 ratio(results[1].commitP90, results[0].commitP90),
                 ratio(results[2].commitP90, results[0].commitP90));
     std::printf("goals: 1 MB within 2x of empty, median under 1000 us\n");
+    std::printf("commit medians, us: %.0f %.0f %.0f\n", results[0].commitMedian, results[1].commitMedian,
+                results[2].commitMedian);
 
     if (profile) {
         std::printf(

@@ -11,8 +11,8 @@
 
 #include "bench_document.h"
 #include "fakes/fake_ports.h"
-#include "win32/moving_label.h"
-#include "win32/moving_text_form.h"
+#include "win32/moving_text/form.h"
+#include "win32/moving_text/moving_label.h"
 
 namespace {
 

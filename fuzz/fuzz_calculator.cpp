@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "core/calculator.h"
-#include "core/character_classes.h"
-#include "core/decimal_numbers.h"
+#include "core/commands/calculator.h"
+#include "core/text/character_classes.h"
+#include "core/text/decimal_numbers.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

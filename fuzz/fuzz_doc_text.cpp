@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/doc_text.h"
+#include "core/documents/doc_text.h"
 #include "reference/doc_literal.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

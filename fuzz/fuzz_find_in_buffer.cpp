@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/search.h"
+#include "core/editing/search.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 4) return 0;

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/moving_text.h"
+#include "core/moving_text/moving_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;

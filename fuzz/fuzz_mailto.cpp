@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/lines.h"
-#include "core/mailto.h"
+#include "core/commands/mailto.h"
+#include "core/text/lines.h"
 #include "fuzz_support.h"
 
 namespace {

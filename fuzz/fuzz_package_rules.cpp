@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/package_text.h"
+#include "core/documents/package_text.h"
 #include "fuzz_support.h"
 
 namespace {

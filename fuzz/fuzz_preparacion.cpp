@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/moving_text.h"
+#include "core/moving_text/moving_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string linea = celdana::OrdenarTexto(std::string(reinterpret_cast<const char*>(data), size));

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/recovery_record.h"
+#include "core/documents/recovery_record.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/package_text.h"
-#include "core/zip_package.h"
+#include "core/documents/package_text.h"
+#include "core/documents/zip_package.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

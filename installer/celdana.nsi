@@ -3,8 +3,11 @@
 ;   VERSION  the program's version (1.0.0)
 ;   EXE      celdana.exe
 ;   GUIDE    the user's guide, "Guia de Celdana.txt"
+;   DICTIONARIES  the folder of the spelling dictionaries (es_ES and en_US .aff/.dic)
 ;   FONT     the braille font file ZavarirOVA6.ttf
 ;   ICON     the program's icon
+;   LICENSE  the licence, GPL 3 or later ("Licencia.txt", shown on its page)
+;   NOTICES  the notices of the components of others ("Avisos de terceros.txt")
 ;   OUTFILE  the setup program to write
 ;
 ; With administrator rights it installs for every user of the machine
@@ -26,6 +29,8 @@ ManifestDPIAware true
 !define FONT_LIST_KEY "Software\Microsoft\Windows NT\CurrentVersion\Fonts"
 !define PROGID "Celdana.Texto"
 !define GUIDE_NAME "Guia de Celdana.txt"
+!define LICENSE_NAME "Licencia.txt"
+!define NOTICES_NAME "Avisos de terceros.txt"
 !define UNINSTALLER "desinstalar.exe"
 !define SETTINGS "celdana.ini"
 
@@ -64,6 +69,13 @@ BrandingText "${APP_NAME} ${VERSION}"
 
 !define MUI_WELCOMEPAGE_TEXT "Este programa instalará Celdana ${VERSION}, el editor de texto braille, en su equipo.$\r$\n$\r$\nCeldana se escribe con el teclado como en una máquina Perkins de seis puntos (F, D, S, J, K y L son los puntos 1 a 6) o como en una máquina de escribir, y responde a cada acción con un sonido.$\r$\n$\r$\n$_CLICK"
 !insertmacro MUI_PAGE_WELCOME
+; The licence is shown, not put to the user's acceptance: the GPL grants
+; rights and asks nothing for using the program.
+!define MUI_PAGE_HEADER_TEXT "Licencia"
+!define MUI_PAGE_HEADER_SUBTEXT "Celdana es software libre: Licencia Pública General de GNU, versión 3 o posterior."
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "Celdana se puede usar, copiar, estudiar, modificar y distribuir según esta licencia, sin garantía alguna. No hace falta aceptarla para instalarlo ni para usarlo: pulse Siguiente para continuar."
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!insertmacro MUI_PAGE_LICENSE "${LICENSE}"
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
@@ -92,7 +104,7 @@ VIAddVersionKey /LANG=${LANG_SPANISH} "FileDescription" "Instalación de Celdana
 VIAddVersionKey /LANG=${LANG_SPANISH} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_SPANISH} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_SPANISH} "CompanyName" "${PUBLISHER}"
-VIAddVersionKey /LANG=${LANG_SPANISH} "LegalCopyright" "${PUBLISHER}"
+VIAddVersionKey /LANG=${LANG_SPANISH} "LegalCopyright" "${PUBLISHER}. Licencia Pública General de GNU, versión 3 o posterior"
 
 Var FontPath
 
@@ -168,6 +180,15 @@ Section "Celdana (programa, guía, fuente Braille y menú Inicio)" SecProgram
   ; installation over an earlier one keeps them.
   File "${EXE}"
   File "/oname=${GUIDE_NAME}" "${GUIDE}"
+  File "/oname=${LICENSE_NAME}" "${LICENSE}"
+  File "/oname=${NOTICES_NAME}" "${NOTICES}"
+  ; The spelling dictionaries; pairs the user adds beside them are kept.
+  SetOutPath "$INSTDIR\diccionarios"
+  File "${DICTIONARIES}/es_ES.aff"
+  File "${DICTIONARIES}/es_ES.dic"
+  File "${DICTIONARIES}/en_US.aff"
+  File "${DICTIONARIES}/en_US.dic"
+  SetOutPath $INSTDIR
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
 
   ; The font's record survives an installation over an earlier one.
@@ -252,6 +273,13 @@ Section "un.Celdana (programa, accesos, registros y fuente Braille)" UnSecProgra
   !insertmacro WaitForCeldanaClosed
   Delete "$INSTDIR\celdana.exe"
   Delete "$INSTDIR\${GUIDE_NAME}"
+  Delete "$INSTDIR\${LICENSE_NAME}"
+  Delete "$INSTDIR\${NOTICES_NAME}"
+  Delete "$INSTDIR\diccionarios\es_ES.aff"
+  Delete "$INSTDIR\diccionarios\es_ES.dic"
+  Delete "$INSTDIR\diccionarios\en_US.aff"
+  Delete "$INSTDIR\diccionarios\en_US.dic"
+  RMDir "$INSTDIR\diccionarios"
   ; Written by the program for the embosser's serial port; not a document.
   Delete "$INSTDIR\CfgPrts.bat"
   !insertmacro DeleteWhenFree "$INSTDIR\${UNINSTALLER}"

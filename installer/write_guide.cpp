@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "app/user_guide.h"
+#include "app/help/user_guide.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -3,7 +3,7 @@
 
 Usage: python3 resources/gen_sounds.py CATALOGUE_TSV OUTDIR
 
-Reads the sound table from src/app/sound_catalogue.tsv, writes one mono PCM
+Reads the sound table from src/app/sounds/sound_catalogue.tsv, writes one mono PCM
 WAVE per row into OUTDIR (<name lower-case>.wav, with the row's rate, depth
 and length) and OUTDIR/sounds.rc listing them as WAVE resources for windres.
 Every sound is built here from noise, filters and damped sines; a per-sound
@@ -18,7 +18,7 @@ import sys
 import wave
 from array import array
 
-EXPECTED_ROWS = 29
+EXPECTED_ROWS = 30
 PEAK = 10 ** (-6 / 20)  # every sound peaks at -6 dBFS
 TAU = 2 * math.pi
 
@@ -207,6 +207,9 @@ def carriage_run(c, t_end, rate0, rate1, pitch, stop_gain):
 
 
 RECIPES = {
+    # A misspelt word: two short chimes falling a fifth, unlike every key.
+    'ORTOGRAFIA': lambda c: (c.modes(0, [(1568, 0.03, 1.0), (3136, 0.012, 0.25)], attack=0.002),
+                             c.modes(0.07, [(1046, 0.035, 1.0), (2093, 0.014, 0.25)], attack=0.002)),
     'LET_P': lambda c: (c.thud(0, 170, 1.0, 0.018, 0.002), c.click(0.008, 1400, 0.5, 2500)),
     'LET_S': lambda c: (c.click(0, 2200, 1.0, 4500, 0.004), c.thud(0, 230, 0.5, 0.012),
                         c.modes(0.001, [(3150, 0.035, 0.18), (4870, 0.025, 0.12), (6900, 0.015, 0.08)]),

@@ -10,11 +10,22 @@ WINESERVER_BIN=/usr/lib/wine/wineserver
 # cups and cups-bsd: the printing test runs its own scheduler. libcups2 is
 # only recommended by Wine, which loads it at run time to list the CUPS
 # queues as printers: it is named so that --no-install-recommends keeps it.
+# dpkg-dev (dpkg-source) unpacks Debian's source packages; the Hunspell and
+# Poppler development packages, dictionaries and tools serve the native
+# tests, their references and the test documents.
 CELDANA_PACKAGES=(cmake g++ make python3 googletest libbenchmark-dev
   g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 xvfb xauth xdotool imagemagick socat nsis liblouis-bin
-  zlib1g-dev libz-mingw-w64-dev libreoffice-writer-nogui cups cups-bsd libcups2)
+  zlib1g-dev libz-mingw-w64-dev libreoffice-writer-nogui cups cups-bsd libcups2
+  pkg-config hunspell hunspell-es hunspell-en-us libhunspell-dev
+  poppler-utils libpoppler-private-dev qpdf ghostscript dpkg-dev xz-utils)
 
 log() { printf '== %s\n' "$*" >&2; }
+
+source "$CELDANA_ROOT/scripts/lib/debian_sources.sh"
+
+# The Debian source packages the Windows build compiles itself, unpacked
+# once per build tree into $CELDANA_BUILD/win64/third_party/src.
+CELDANA_SOURCE_PACKAGES=(hunspell freetype poppler)
 
 # Installs the Debian packages that are missing (needs root, as on CI).
 ensure_packages() {
@@ -39,8 +50,11 @@ build_native() {
 # Builds the Windows tree; with arguments, only those targets.
 build_win64() {
   log "building the Windows tree"
+  local sources="$CELDANA_BUILD/win64/third_party/src" pkg
+  for pkg in "${CELDANA_SOURCE_PACKAGES[@]}"; do fetch_debian_source "$pkg" "$sources"; done
   cmake -S "$CELDANA_ROOT" -B "$CELDANA_BUILD/win64" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$CELDANA_ROOT/cmake/mingw-w64.cmake" >/dev/null
+    -DCMAKE_TOOLCHAIN_FILE="$CELDANA_ROOT/cmake/mingw-w64.cmake" \
+    -DCELDANA_THIRD_PARTY_SOURCES="$sources" >/dev/null
   local targets=()
   [ $# -gt 0 ] && targets=(--target "$@")
   cmake --build "$CELDANA_BUILD/win64" -j"$(nproc)" "${targets[@]}"
@@ -74,30 +88,31 @@ use_utf8_locale() {
 # time between a key-down and its key-up sent by xdotool can reach the usual
 # delay, and a held key would then type twice.
 #
-# A free lock file is not enough: a server in another root (a chroot, a
-# container sharing the network) holds the display's abstract socket without
-# any file here, and Xvfb then exits at once. The next number is tried.
+# Xvfb chooses the display number itself (-displayfd) and writes it once it
+# listens: two scripts starting at once can no longer both take a number
+# they each saw free and end up sharing one display, the keys of one test
+# reaching the other's windows. A number held by a server in another root
+# (a chroot, a container sharing the network) is passed over by Xvfb too.
 start_xvfb() {
-  local n=90 tries i
-  for tries in $(seq 1 20); do
-    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -ardelay 60000 -arinterval 1000 >/dev/null 2>&1 &
-    CELDANA_XVFB_PID=$!
-    for i in $(seq 1 300); do
-      if [ -e "/tmp/.X11-unix/X$n" ]; then
-        export DISPLAY=":$n"
-        return 0
-      fi
-      kill -0 "$CELDANA_XVFB_PID" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill "$CELDANA_XVFB_PID" >/dev/null 2>&1 || true
-    wait "$CELDANA_XVFB_PID" >/dev/null 2>&1 || true
-    CELDANA_XVFB_PID=""
-    n=$((n + 1))
+  local number_file i n=""
+  number_file=$(mktemp /tmp/celdana-display.XXXXXX)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ardelay 60000 -arinterval 1000 \
+    3>"$number_file" >/dev/null 2>&1 &
+  CELDANA_XVFB_PID=$!
+  for i in $(seq 1 300); do
+    n=$(tr -dc '0-9' <"$number_file")
+    [ -n "$n" ] && break
+    kill -0 "$CELDANA_XVFB_PID" 2>/dev/null || break
+    sleep 0.1
   done
-  log "Xvfb did not start"
-  return 1
+  rm -f "$number_file"
+  if [ -z "$n" ]; then
+    kill "$CELDANA_XVFB_PID" >/dev/null 2>&1 || true
+    CELDANA_XVFB_PID=""
+    log "Xvfb did not start"
+    return 1
+  fi
+  export DISPLAY=":$n"
 }
 
 # Empties the folder $1 for a new prefix: deletes it only when these scripts
@@ -114,6 +129,9 @@ fresh_prefix() {
         fi
         ;;
     esac
+    # A server an earlier run left behind (one killed by a timeout) would
+    # go on serving the deleted prefix to every Wine program started here.
+    WINEPREFIX=$prefix "$WINESERVER_BIN" -k >/dev/null 2>&1 || true
     rm -rf "$prefix"
   fi
   mkdir -p "$prefix"
@@ -165,6 +183,16 @@ start_wine() {
   cp "$CELDANA_ROOT/resources/ZavarirOVA6.ttf" "$WINEPREFIX/drive_c/windows/Fonts/"
   wine_run explorer /desktop=Default,1024x768 >/dev/null 2>&1 &
   CELDANA_DESKTOP_PID=$!
+  # The desktop is up before any program starts: a program started first
+  # would make a desktop of its own, which ends with it, and the next
+  # program's windows would meet another desktop and focus.
+  local i
+  for i in $(seq 1 600); do
+    xdotool search --name 'Wine desktop' >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  log "Wine's desktop window did not appear within a minute"
+  return 1
 }
 
 # Stops what start_xvfb and start_wine started, and nothing else. Runs from

@@ -3,7 +3,7 @@
 #include <variant>
 
 #include "app/app_error.h"
-#include "core/cp1252_literal.h"
+#include "core/text/cp1252_literal.h"
 
 namespace celdana {
 

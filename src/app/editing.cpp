@@ -4,11 +4,11 @@
 
 #include "app/app_error.h"
 #include "app/main_window.h"
-#include "app/sound_names.h"
-#include "core/cp1252_literal.h"
-#include "core/headings.h"
-#include "core/search.h"
-#include "core/space_filter.h"
+#include "app/sounds/sound_names.h"
+#include "core/editing/headings.h"
+#include "core/editing/search.h"
+#include "core/editing/space_filter.h"
+#include "core/text/cp1252_literal.h"
 
 namespace celdana {
 namespace {

@@ -24,6 +24,7 @@ constexpr std::uint16_t Down = 40;
 constexpr std::uint16_t Delete = 46;
 constexpr std::uint16_t F1 = 0x70;
 constexpr std::uint16_t F3 = 0x72;
+constexpr std::uint16_t F7 = 0x76;
 constexpr std::uint16_t OemComma = 188;
 constexpr std::uint16_t OemMinus = 189;
 constexpr std::uint16_t OemPeriod = 190;

@@ -5,11 +5,11 @@
 
 #include "app/app_error.h"
 #include "app/menu_table.h"
-#include "app/sound_names.h"
-#include "core/cp1252.h"
-#include "core/cp1252_literal.h"
+#include "app/sounds/sound_names.h"
+#include "core/documents/paths.h"
 #include "core/ini.h"
-#include "core/paths.h"
+#include "core/text/cp1252.h"
+#include "core/text/cp1252_literal.h"
 
 namespace celdana {
 namespace {
@@ -43,6 +43,7 @@ TForm1::TForm1(const MainWindowPorts& ports) : p_(ports), Memo1(ports.memo1), Me
     // Every change of the document, the program's and the control's own.
     // The recovery copy only notes the time: it is written on a later tick.
     Memo1.SetBeforeChange([this](int desde) {
+        ++CambiosDeMemo1_;
         FijarLineaActual(desde);
         PlanDeCopia_.Cambio(p_.clock.SteadyMilliseconds());
     });
@@ -126,7 +127,7 @@ void TForm1::FormCreate() {
         NombreArchivo_ = argumento;
     else
         NombreArchivo_ = CarpetaDeTrabajo_ + "texto.txt";
-    TextoTrabajo_.clear();
+    CambiosDelTrabajo_ = CambiosDeMemo1_;
 
     OpenDialogFileName_ = SaveDialogFileName_ = NombreArchivo_;
     ColumnaActual_ = 0;
@@ -153,6 +154,7 @@ void TForm1::FormCreate() {
                                       "\r\nCeldana empieza con la configuración por defecto."_cp1252,
                                   "Celdana", box::Ok | box::IconWarning);
     AplicarConfiguracion(ini);
+    IniciarOrtografia();
     OfrecerRecuperacion();
 
     if (SonidoActivado()) SonarSiempre(BrailleActivado() ? sound::Ponpapel : sound::me_Ponp);
@@ -193,6 +195,7 @@ void TForm1::AplicarConfiguracion(const IniDocument& ini) {
     LeerTeclado(ini);
     LeerImpresoraBraille(ini);
     LeerPaginaBraille(ini);
+    LeerOrtografia(ini);
 }
 
 bool TForm1::FormCloseQuery() {
@@ -205,8 +208,8 @@ bool TForm1::FormCloseQuery() {
         EscribirConfiguracion();
     } catch (const AppError& error) {
         p_.prompts.ShowMessageBox(
-            "No se pudo guardar la configuración de Celdana:\r\n"_cp1252 + std::string(error.what()), "Celdana",
-            box::Ok | box::IconWarning);
+            "No se pudo guardar la configuración de Celdana:\r\n"_cp1252 + std::string(error.what()),
+            "Celdana", box::Ok | box::IconWarning);
     }
     DescartarRecuperacion();
     // The paper comes out even with sound off, and the window waits for it.
@@ -231,6 +234,7 @@ void TForm1::EscribirConfiguracion() {
     EscribirTeclado(ini);
     EscribirImpresoraBraille(ini);
     EscribirPaginaBraille(ini);
+    EscribirOrtografia(ini);
     CrearCarpetaDeConfiguracion();
     p_.files.WriteFile(ruta, ini.ToText());
 }
@@ -247,6 +251,7 @@ void TForm1::Repetir1() {
     RevisarAviso();
     CaducarMitad();
     RevisarRecuperacion();
+    RevisarDiccionario();
 }
 
 // A saved text loses its recovery copy at once, not at the next tick.

@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/keys.h"
@@ -14,12 +17,14 @@
 #include "app/ports/key_prompt.h"
 #include "app/ports/menu.h"
 #include "app/ports/moving_text_launcher.h"
+#include "app/ports/pdf_reader.h"
 #include "app/ports/printers.h"
 #include "app/ports/prompts.h"
 #include "app/ports/recovery_store.h"
 #include "app/ports/rich_text.h"
 #include "app/ports/shell.h"
 #include "app/ports/sound_player.h"
+#include "app/ports/spell_checker.h"
 #include "app/ports/system.h"
 #include "app/ports/system_fonts.h"
 #include "app/ports/text_area.h"
@@ -31,9 +36,9 @@
 #include "core/braille/dot_keys.h"
 #include "core/braille/keyboard_cells.h"
 #include "core/braille/one_hand.h"
-#include "core/file_kind.h"
-#include "core/recovery_schedule.h"
-#include "core/search.h"
+#include "core/documents/file_kind.h"
+#include "core/documents/recovery_schedule.h"
+#include "core/editing/search.h"
 
 namespace celdana {
 
@@ -80,11 +85,14 @@ struct MainWindowPorts {
     Clock& clock;
     Shell& shell;
     DevicePorts& devices;
-    KeyPrompt& keyPrompt;        // the set-up of the dot keys
-    Announcer& announcer;        // the character a chord typed, for screen readers
-    RecoveryStore& recovery;     // the recovery copy of unsaved text
-    ChoiceDialog& choiceDialog;  // DialogoDeSeleccion
-    Printers& printers;          // the system's printers, for braille jobs
+    KeyPrompt& keyPrompt;            // the set-up of the dot keys
+    Announcer& announcer;            // the character a chord typed, for screen readers
+    RecoveryStore& recovery;         // the recovery copy of unsaved text
+    ChoiceDialog& choiceDialog;      // DialogoDeSeleccion
+    Printers& printers;              // the system's printers, for braille jobs
+    SpellChecker& spelling;          // the dictionary of the chosen language
+    SpellingDialog& spellingDialog;  // "Ortografía", one misspelt word at a time
+    PdfReader& pdf;                  // the PDF engine: the words of a PDF's pages
 };
 
 // The main window: the document, the braille keyboard and every menu command.
@@ -166,6 +174,11 @@ public:
     void DisminuirTamanoFuenteClick();
     void AyudaClick();
     void AcercaDeClick();
+    // Spelling (spelling/spelling.cpp).
+    void RevisarOrtografiaClick();
+    void SiguienteErrorOrtograficoClick();
+    void DiccionarioPersonalClick();
+    void IdiomaOrtografiaClick();
 
     // The save-changes step of New, Open and closing; sets RespuestaGuardar.
     void Exit1Click();
@@ -227,8 +240,8 @@ private:
     void OfrecerRecuperacion();  // at start-up: the copies of programs no longer running
     void ApartarCopiaIncompleta(const std::string& ruta, const std::string& bytes);
     void RevisarRecuperacion();  // every tick and command: the copy written or removed as due
-    DocumentoRecuperado CopiaDelDocumento() const;  // the document as its copy keeps it
-    void DescartarRecuperacion();                   // closing: the copy removed, the slot given up
+    DocumentoRecuperado CopiaDelDocumento(std::string texto) const;  // the document as its copy keeps it
+    void DescartarRecuperacion();  // closing: the copy removed, the slot given up
     void ActualizarTitulo();
 
     // Sounds: Sonar obeys the "Sonido" switch, SonarSiempre plays in any case.
@@ -262,7 +275,9 @@ private:
     bool ProbarTodasLasTeclas(const std::string& acorde);
     bool ProbarLetra(const std::string& acorde);
     void TerminarPruebaDeLetras();
-    void AnunciarCaracter(char caracter);
+    // With `errorOrtografico` the announcement also says the word it ended
+    // is misspelt.
+    void AnunciarCaracter(char caracter, bool errorOrtografico = false);
     // Settings of the keyboard's section.
     void LeerTeclado(const IniDocument& ini);
     void EscribirTeclado(IniDocument& ini);
@@ -315,6 +330,7 @@ private:
     std::string DocumentoPorDefecto() const;
     Documento CargarDocumento(const std::string& ruta);
     Documento CargarListado(const std::string& ruta);
+    Documento CargarPdf(const std::string& ruta, const std::string& bytes);
     void AnunciarApertura(const std::string& ruta, std::uint64_t caracteres);
     bool Guardar();      // Save; false when nothing was written
     bool GuardarComo();  // Save As; false when nothing was written
@@ -337,6 +353,26 @@ private:
     void LeerImpresoraBraille(const IniDocument& ini);
     void EscribirImpresoraBraille(IniDocument& ini);
     void EnviarPorCorreo(std::vector<std::string> lineas);
+
+    // Spelling (spelling/spelling.cpp).
+    void LeerOrtografia(const IniDocument& ini);
+    void EscribirOrtografia(IniDocument& ini) const;
+    std::string CarpetaDeDiccionarios() const;  // "diccionarios" beside the program
+    std::string RutaListaPersonal() const;      // beside the settings
+    void IniciarOrtografia();                   // start-up: the user's words
+    void CargarDiccionario();
+    void PrepararOrtografia();    // the first key typed: the dictionary starts loading
+    bool DiccionarioCargado();    // loads it, or waits for its load, when it has not come yet
+    void RevisarDiccionario();    // every tick: a failed load is told once
+    bool OrtografiaDisponible();  // for a command; tells the user when not
+    bool EnListaPersonal(std::string_view palabra) const;
+    bool PalabraCorrecta(std::string_view palabra);
+    // Whether the word that ends at `fin` of `texto` (a blank, a sign or a
+    // line break typed at `fin`) is misspelt and the user wants to hear it.
+    bool ErrorAlEscribir(const std::string& texto, int fin);
+    void SonarErrorOrtografico();
+    void AnadirAlDiccionario(const std::string& palabra);
+    void GuardarListaPersonal();
 
     // Writes a new whole text into Memo1 as the smallest undoable change.
     void EscribirEnMemo(const std::string& nuevo);
@@ -371,7 +407,11 @@ private:
     braille::PaginaBraille FormatoBraille_;
 
     int Pulsos_ = 0;
-    std::string TextoTrabajo_;
+    // Memo1's changes so far, as it tells of them, and their count when the
+    // chord's insertion point was taken: a chord writes there only while
+    // the text is as it was then.
+    std::uint64_t CambiosDeMemo1_ = 0;
+    std::uint64_t CambiosDelTrabajo_ = 0;
     std::string NombreArchivo_;
     TipoDocumento TipoArchivo_ = TipoDocumento::Texto;
     std::string RutaFuente_;
@@ -405,6 +445,15 @@ private:
     Prueba Prueba_ = Prueba::Ninguna;
     std::size_t LetraProbada_ = 0;
     std::string LetrasFallidas_;
+
+    // Spelling: the dictionary's language (its file name), the user's own
+    // words, those omitted until the program closes, a failed load told,
+    // and a misspelt word ended by a key whose sound is still to come.
+    std::string IdiomaOrtografia_;
+    std::vector<std::string> ListaPersonal_;
+    std::set<std::string, std::less<>> OmitidasTodas_;
+    bool FalloDeDiccionarioAvisado_ = false;
+    bool ErrorOrtograficoPendiente_ = false;
 };
 
 }  // namespace celdana

@@ -1,8 +1,8 @@
 #include "app/menu_row.h"
 
 #include "app/keys.h"
-#include "core/ansi_case.h"
-#include "core/cp1252_literal.h"
+#include "core/text/ansi_case.h"
+#include "core/text/cp1252_literal.h"
 
 namespace celdana {
 namespace {
@@ -19,6 +19,7 @@ std::string ShortcutText(const Shortcut& shortcut) {
     std::string text;
     if (shortcut.ctrl) text += "Ctrl+";
     if (shortcut.shift) text += "Mayús+"_cp1252;
+    if (shortcut.alt) text += "Alt+";
     return text + KeyName(shortcut.key);
 }
 

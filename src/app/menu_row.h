@@ -17,6 +17,7 @@ struct Shortcut {
     std::uint16_t key = 0;  // virtual-key code; 0 for none
     bool ctrl = false;
     bool shift = false;
+    bool alt = false;
 };
 
 // The shortcuts of the menu tables.
@@ -24,6 +25,7 @@ namespace shortcut_keys {
 constexpr Shortcut Ctrl(std::uint16_t key) { return {key, true, false}; }
 constexpr Shortcut CtrlShift(std::uint16_t key) { return {key, true, true}; }
 constexpr Shortcut Alone(std::uint16_t key) { return {key, false, false}; }
+constexpr Shortcut Alt(std::uint16_t key) { return {key, false, false, true}; }
 }  // namespace shortcut_keys
 
 // "Ctrl+Mayús+G" style text of a shortcut, as shown beside the caption.

@@ -4,7 +4,7 @@
 
 #include "app/keys.h"
 #include "app/main_window.h"
-#include "core/cp1252_literal.h"
+#include "core/text/cp1252_literal.h"
 
 namespace celdana {
 namespace {
@@ -13,7 +13,7 @@ using namespace shortcut_keys;
 
 // Captions are Windows-1252 text.
 // clang-format off
-const std::array<MenuRow<TForm1>, 43> kMainMenu{{
+const std::array<MenuRow<TForm1>, 49> kMainMenu{{
     {.id = File1, .caption = "&Archivo"},
     {.id = New1, .parent = File1, .caption = "&Nuevo", .shortcut = Ctrl('U'), .handler = &TForm1::NewClick},
     {.id = Open1, .parent = File1, .caption = "&Abrir...", .shortcut = Ctrl('A'), .handler = &TForm1::FileOpenClick},
@@ -50,6 +50,12 @@ const std::array<MenuRow<TForm1>, 43> kMainMenu{{
     {.id = UnaManoIzquierda, .parent = UnaMano1, .caption = "Mano &izquierda", .handler = &TForm1::UnaManoIzquierdaClick},
     {.id = UnaManoDerecha, .parent = UnaMano1, .caption = "Mano &derecha", .handler = &TForm1::UnaManoDerechaClick},
     {.id = AnunciarCaracter1, .parent = Edit1, .caption = "Anunc&iar el carácter escrito"_cp1252, .autoCheck = true, .startsChecked = true},
+    {.id = Ortografia1, .caption = "&Ortografía"_cp1252},
+    {.id = RevisarOrtografia1, .parent = Ortografia1, .caption = "&Revisar ortografía..."_cp1252, .shortcut = Alone(vk::F7), .handler = &TForm1::RevisarOrtografiaClick},
+    {.id = SiguienteErrorOrtografico1, .parent = Ortografia1, .caption = "&Siguiente error ortográfico"_cp1252, .shortcut = Alt(vk::F7), .handler = &TForm1::SiguienteErrorOrtograficoClick},
+    {.id = AvisarErroresAlEscribir1, .parent = Ortografia1, .caption = "&Avisar de errores al escribir", .autoCheck = true, .startsChecked = true},
+    {.id = DiccionarioPersonal1, .parent = Ortografia1, .caption = "&Diccionario personal...", .handler = &TForm1::DiccionarioPersonalClick},
+    {.id = IdiomaOrtografia1, .parent = Ortografia1, .caption = "&Idioma de la ortografía..."_cp1252, .handler = &TForm1::IdiomaOrtografiaClick},
     {.id = Fuente1, .caption = "&Fuente"},
     {.id = QueFuente1, .parent = Fuente1, .caption = "&Fuente Braille", .shortcut = Ctrl('F'), .handler = &TForm1::CambiarFuenteClick, .startsEnabled = false},
     {.id = TamanoFuente1, .parent = Fuente1, .caption = "&Aumentar tamaño de fuente"_cp1252, .shortcut = Ctrl('T'), .handler = &TForm1::AumentarTamanoFuenteClick},

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/cp1252_literal.h"
+#include "core/text/cp1252_literal.h"
 
 namespace celdana {
 namespace {
@@ -55,6 +55,7 @@ std::variant<DescripcionDeDialogo, DescripcionNoValida> LeerDescripcionDeDialogo
     if (forma == '0') {
         QuitarBlancosAntesDe(v, ']');
         d.soloLectura = !v.empty() && v[0] == 'r';
+        d.oculto = !v.empty() && v[0] == 'c';
         v.erase(0, v.find(']') + 1);
         d.texto = v;
         d.resto = v;

@@ -1,6 +1,6 @@
 // The bracketed description at the front of the value of the input and
 // choice dialog, for example [2 i 0 "Muy baja 20|Baja 20"]: a text field
-// ([0] or [0 r] read-only), a number field with arrows ([1 mn1mx5in1]) or a
+// ([0], [0 r] read-only, [0 c] hiding what is typed), a number field with arrows ([1 mn1mx5in1]) or a
 // list shown one item at a time ([2 i INDEX "a|b|c"]). A value that does not
 // begin with "[" is the initial text of a plain text field.
 #pragma once
@@ -15,6 +15,8 @@ struct DescripcionDeDialogo {
     enum class Forma { Texto, Numero, Lista };
     Forma forma = Forma::Texto;
     bool soloLectura = false;
+    // A text field whose characters are not shown ([0 c]): a password.
+    bool oculto = false;
     // What the text field holds at first (a number field shows its position).
     std::string texto;
     // Number field: range and step; the arrows wrap from one end to the other.

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/ansi_case.h"
+#include "core/text/ansi_case.h"
 
 namespace celdana {
 namespace {

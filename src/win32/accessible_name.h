@@ -5,7 +5,7 @@
 #include <string>
 
 #include "win32/check.h"
-#include "win32/encoding.h"
+#include "win32/documents/encoding.h"
 
 namespace celdana::win32 {
 

@@ -1,7 +1,7 @@
 #include "win32/check.h"
 
 #include "app/app_error.h"
-#include "win32/encoding.h"
+#include "win32/documents/encoding.h"
 
 namespace celdana::win32 {
 

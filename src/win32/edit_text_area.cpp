@@ -6,8 +6,8 @@
 
 #include "core/braille/unicode_cells.h"
 #include "win32/check.h"
-#include "win32/encoding.h"
-#include "win32/word_break.h"
+#include "win32/documents/encoding.h"
+#include "win32/moving_text/word_break.h"
 
 namespace celdana::win32 {
 
@@ -46,7 +46,15 @@ LRESULT CALLBACK EditTextArea::SubclassProc(HWND, UINT msg, WPARAM wp, LPARAM lp
 
 namespace {
 
-// Messages after which the control's text is certainly what it was.
+// The system's timer of the blinking caret (WM_SYSTIMER): twice a second
+// while the area has the focus.
+constexpr UINT kCaretBlink = 0x0118;
+
+// Messages after which the control's text is certainly what it was. The
+// frequent ones matter most: any other drops the cached text (the next
+// reader copies the whole document out of the control again) and tells the
+// form of a change (the caret's line is counted again, the recovery copy
+// falls due).
 bool LeavesTextAlone(UINT msg, WPARAM wp) {
     switch (msg) {
         case WM_KEYDOWN: return wp != VK_DELETE && wp != VK_INSERT && wp != VK_BACK;
@@ -75,6 +83,7 @@ bool LeavesTextAlone(UINT msg, WPARAM wp) {
         case WM_NCPAINT:
         case WM_ERASEBKGND:
         case WM_TIMER:
+        case kCaretBlink:
         case WM_MOUSEMOVE:
         case WM_NCMOUSEMOVE:
         case WM_NCHITTEST:
@@ -166,10 +175,15 @@ const std::string& EditTextArea::Text() const {
         const int length = GetWindowTextLengthW(edit_);
         std::wstring wide(static_cast<std::size_t>(length) + 1, L'\0');
         const int copied = GetWindowTextW(edit_, wide.data(), length + 1);
-        cache_ = FromWide(wide.data(), copied);
+        cache_.Overwrite() = FromWide(wide.data(), copied);
         cacheValid_ = true;
     }
-    return cache_;
+    return cache_.Get();
+}
+
+std::shared_ptr<const std::string> EditTextArea::TextSnapshot() const {
+    Text();
+    return cache_.Share();
 }
 
 // The text goes in whole, in one message, converted once: the control lays
@@ -187,7 +201,7 @@ void EditTextArea::ReplaceWholeText(const std::string& text) {
         InvalidateRect(edit_, nullptr, TRUE);
     }
     ownEdit_ = false;
-    std::string().swap(cache_);
+    std::string().swap(cache_.Overwrite());
     cacheValid_ = false;
 }
 
@@ -236,7 +250,7 @@ void EditTextArea::ReplaceSelectedText(const std::string& text) {
     SendMessageW(edit_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(ToWide(text).c_str()));
     ownEdit_ = false;
     if (end <= current.size() && start <= end)
-        cache_.replace(start, end - start, text);
+        cache_.Edit().replace(start, end - start, text);
     else
         cacheValid_ = false;
 }

@@ -20,7 +20,7 @@ ShiftState CurrentShiftState();
 // TextArea over a multi-line Unicode EDIT control, which it subclasses
 // (SetWindowSubclass) to deliver key events. The text is cached as Windows-1252 so that handlers
 // reading it on every key cost no conversion; any message that may edit the
-// text behind our back drops the cache.
+// text behind our back drops the cache. A snapshot shares the cache.
 class EditTextArea : public TextArea {
 public:
     explicit EditTextArea(HWND edit);
@@ -35,6 +35,7 @@ public:
     HWND Handle() const { return edit_; }
 
     const std::string& Text() const override;
+    std::shared_ptr<const std::string> TextSnapshot() const override;
     int SelStart() const override;
     void SetSelStart(int pos) override;
     int SelLength() const override;
@@ -77,7 +78,7 @@ private:
     HFONT font_ = nullptr;
     std::string fontName_ = "Courier New";
     int fontSize_ = 13;
-    mutable std::string cache_;
+    mutable CopyOnWriteText cache_;
     mutable bool cacheValid_ = false;
     bool ownEdit_ = false;  // true while our own call is changing the control
 };

@@ -3,7 +3,7 @@
 
 #include <exception>
 
-#include "win32/encoding.h"
+#include "win32/documents/encoding.h"
 #include "win32/main_form.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {

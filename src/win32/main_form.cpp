@@ -8,30 +8,33 @@
 
 #include "app/main_window.h"
 #include "app/menu_table.h"
+#include "engines/spelling/hunspell_spell_checker.h"
+#include "engines/pdf/poppler_reader.h"
 #include "win32/accessible_name.h"
-#include "win32/background_recovery_store.h"
 #include "win32/check.h"
 #include "win32/control_ids.h"
-#include "win32/device_ports.h"
+#include "win32/dialogs/find_dialogs.h"
+#include "win32/dialogs/key_prompt_dialog.h"
+#include "win32/documents/background_recovery_store.h"
+#include "win32/documents/encoding.h"
+#include "win32/documents/file_dialogs.h"
+#include "win32/documents/file_system.h"
+#include "win32/documents/rich_text_reader.h"
+#include "win32/documents/xml_lite_reader.h"
 #include "win32/dpi.h"
 #include "win32/edit_text_area.h"
-#include "win32/encoding.h"
-#include "win32/file_dialogs.h"
-#include "win32/file_system.h"
-#include "win32/find_dialogs.h"
+#include "win32/embossing/device_ports.h"
+#include "win32/embossing/spooler_printers.h"
+#include "win32/fonts/system_fonts.h"
 #include "win32/guarded.h"
-#include "win32/key_prompt_dialog.h"
 #include "win32/menu_host.h"
-#include "win32/moving_text_adapters.h"
-#include "win32/moving_text_form.h"
+#include "win32/moving_text/adapters.h"
+#include "win32/moving_text/form.h"
 #include "win32/regional_clock.h"
-#include "win32/rich_text_reader.h"
 #include "win32/shell_opener.h"
-#include "win32/spooler_printers.h"
-#include "win32/system_fonts.h"
+#include "win32/spelling/spelling_dialog.h"
 #include "win32/uia_announcer.h"
 #include "win32/win_ports.h"
-#include "win32/xml_lite_reader.h"
 
 namespace celdana::win32 {
 namespace {
@@ -130,6 +133,9 @@ void MainForm::Show(int showCommand) {
     recovery_ = std::make_unique<BackgroundRecoveryStore>();
     choiceDialog_ = std::make_unique<RunTimeChoiceDialog>(instance_, hwnd_);
     printers_ = std::make_unique<SpoolerPrinters>();
+    spelling_ = std::make_unique<HunspellSpellChecker>(&PathForLibrary);
+    spellingDialog_ = std::make_unique<WinSpellingDialog>(instance_, hwnd_);
+    pdf_ = std::make_unique<PopplerPdfReader>();
     form_ = std::make_unique<TForm1>(MainWindowPorts{.window = *window_,
                                                      .memo1 = *memo1_,
                                                      .memo2 = *memo2_,
@@ -152,7 +158,10 @@ void MainForm::Show(int showCommand) {
                                                      .announcer = *announcer_,
                                                      .recovery = *recovery_,
                                                      .choiceDialog = *choiceDialog_,
-                                                     .printers = *printers_});
+                                                     .printers = *printers_,
+                                                     .spelling = *spelling_,
+                                                     .spellingDialog = *spellingDialog_,
+                                                     .pdf = *pdf_});
     memo1_->SetKeyHandlers({
         [this](std::uint16_t& key, ShiftState s) { Guarded([&] { form_->Memo1KeyDown(key, s); }); },
         [this](char& key) { Guarded([&] { form_->Memo1KeyPress(key); }); },

@@ -8,7 +8,9 @@
 
 namespace celdana {
 class TForm1;
-}
+class HunspellSpellChecker;
+class PopplerPdfReader;
+}  // namespace celdana
 
 namespace celdana::win32 {
 
@@ -17,6 +19,7 @@ class MenuHost;
 class WindowTimer;
 class TopLevelWindow;
 class ResourceSoundPlayer;
+class WinSpellingDialog;
 class MessageBoxPrompts;
 class WinSystemInfo;
 class WinFileSystem;
@@ -51,6 +54,8 @@ public:
     HACCEL Accelerators() const;
     TForm1& Form() { return *form_; }
     EditTextArea& Memo1() { return *memo1_; }
+    // The spell checker, for benchmarks that wait for its dictionary.
+    HunspellSpellChecker& Spelling() { return *spelling_; }
     HWND EditorRtf();  // made at the first call
     WinFindDialogs& Dialogs() { return *findDialogs_; }
     // Keys for the open find and replace dialogs (Tab, Enter); true when
@@ -101,7 +106,10 @@ private:
     std::unique_ptr<UiaAnnouncer> announcer_;
     std::unique_ptr<BackgroundRecoveryStore> recovery_;
     std::unique_ptr<RunTimeChoiceDialog> choiceDialog_;
+    std::unique_ptr<PopplerPdfReader> pdf_;
     std::unique_ptr<SpoolerPrinters> printers_;
+    std::unique_ptr<HunspellSpellChecker> spelling_;
+    std::unique_ptr<WinSpellingDialog> spellingDialog_;
     std::unique_ptr<TForm1> form_;
 };
 

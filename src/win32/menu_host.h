@@ -14,7 +14,7 @@
 
 #include "app/menu_row.h"
 #include "win32/check.h"
-#include "win32/encoding.h"
+#include "win32/documents/encoding.h"
 #include "win32/win_ports.h"
 
 namespace celdana::win32 {
@@ -80,6 +80,7 @@ MenuHost::MenuHost(HWND window, std::span<const MenuRow<Form>> rows) {
             BYTE virt = FVIRTKEY;
             if (row.shortcut.ctrl) virt |= FCONTROL;
             if (row.shortcut.shift) virt |= FSHIFT;
+            if (row.shortcut.alt) virt |= FALT;
             accels.push_back(ACCEL{virt, row.shortcut.key, static_cast<WORD>(row.id)});
         }
     }

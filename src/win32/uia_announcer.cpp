@@ -2,7 +2,7 @@
 
 #include <oleauto.h>
 
-#include "win32/encoding.h"
+#include "win32/documents/encoding.h"
 
 namespace celdana::win32 {
 namespace {

@@ -1,5 +1,5 @@
-#include "win32/encoding.h"
-#include "win32/moving_text_adapters.h"
+#include "win32/documents/encoding.h"
+#include "win32/moving_text/adapters.h"
 
 namespace celdana::win32 {
 

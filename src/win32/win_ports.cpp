@@ -7,9 +7,9 @@
 
 #include "app/app_error.h"
 #include "win32/check.h"
+#include "win32/documents/encoding.h"
+#include "win32/documents/file_system.h"
 #include "win32/dpi.h"
-#include "win32/encoding.h"
-#include "win32/file_system.h"
 
 namespace celdana::win32 {
 
@@ -36,7 +36,8 @@ ResourceSoundPlayer::~ResourceSoundPlayer() {
 }
 
 void ResourceSoundPlayer::Play(const std::string& name, SoundMode mode) {
-    const std::string trace = "Celdana sonido: " + name + (mode == SoundMode::Sync ? " sync" : " async");
+    const char* const modos[] = {" sync", " async", " queued"};
+    const std::string trace = "Celdana sonido: " + name + modos[static_cast<int>(mode)];
     OutputDebugStringA(trace.c_str());
     const DWORD flags = SND_RESOURCE | SND_NODEFAULT | (mode == SoundMode::Sync ? SND_SYNC : SND_ASYNC);
     // The thread comes with the first sound: a session with sound off never
@@ -64,6 +65,21 @@ void ResourceSoundPlayer::Play(const std::string& name, SoundMode mode) {
     }
 }
 
+// How long a WAVE resource plays, from its format's bytes per second and
+// its size; 0 when it cannot be told.
+ULONGLONG ResourceSoundPlayer::LengthOf(const std::wstring& name) const {
+    HRSRC found = FindResourceW(module_, name.c_str(), L"WAVE");
+    if (!found) return 0;
+    const DWORD size = SizeofResource(module_, found);
+    HGLOBAL loaded = LoadResource(module_, found);
+    const auto* bytes = loaded ? static_cast<const unsigned char*>(LockResource(loaded)) : nullptr;
+    constexpr DWORD kHeader = 44;  // RIFF, fmt and data headers of a plain PCM file
+    if (!bytes || size <= kHeader) return 0;
+    const DWORD perSecond =
+        bytes[28] | (bytes[29] << 8) | (bytes[30] << 16) | (static_cast<DWORD>(bytes[31]) << 24);
+    return perSecond ? static_cast<ULONGLONG>(size - kHeader) * 1000 / perSecond : 0;
+}
+
 DWORD WINAPI ResourceSoundPlayer::ThreadMain(void* self) {
     static_cast<ResourceSoundPlayer*>(self)->Run();
     return 0;
@@ -85,8 +101,15 @@ void ResourceSoundPlayer::Run() {
             LeaveCriticalSection(&lock_);
             const DWORD flags =
                 SND_RESOURCE | SND_NODEFAULT | (request.mode == SoundMode::Sync ? SND_SYNC : SND_ASYNC);
+            // A queued sound waits here, on this thread, for the one playing.
+            if (request.mode == SoundMode::Queued) {
+                const auto left = static_cast<LONGLONG>(busyUntil_ - GetTickCount64());
+                if (left > 0) Sleep(static_cast<DWORD>(left));
+            }
             // No audio device or a missing resource: the program goes on silently.
             PlaySoundW(request.name.c_str(), module_, flags);
+            busyUntil_ = request.mode == SoundMode::Sync ? GetTickCount64()
+                                                         : GetTickCount64() + LengthOf(request.name);
             if (request.done) SetEvent(request.done);
         }
     }

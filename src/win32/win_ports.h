@@ -20,7 +20,8 @@ namespace celdana::win32 {
 // Starting playback costs milliseconds even without an audio device, so the
 // sounds are played by a thread of their own, in the order asked: an async
 // sound returns at once (and still cuts the one playing), a sync one returns
-// when it has ended.
+// when it has ended, a queued one returns at once and starts when the one
+// playing has ended.
 class ResourceSoundPlayer : public SoundPlayer {
 public:
     explicit ResourceSoundPlayer(HINSTANCE module);
@@ -37,6 +38,7 @@ private:
     };
     static DWORD WINAPI ThreadMain(void* self);
     void Run();
+    ULONGLONG LengthOf(const std::wstring& name) const;
 
     HINSTANCE module_;
     HANDLE thread_ = nullptr;
@@ -45,6 +47,7 @@ private:
     CRITICAL_SECTION lock_;
     std::deque<Request> queue_;
     bool stopping_ = false;
+    ULONGLONG busyUntil_ = 0;  // when the sound last started ends (the thread's own)
 };
 
 class TopLevelWindow : public Window {

@@ -2,7 +2,7 @@
 // the text becomes, the carriage column and the braille-writer sounds.
 #include <optional>
 
-#include "keyboard_fixture.h"
+#include "app/keyboard/keyboard_fixture.h"
 
 namespace celdana {
 namespace {

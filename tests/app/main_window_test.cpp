@@ -4,8 +4,8 @@
 #include <set>
 #include <tuple>
 
+#include "core/documents/paths.h"
 #include "core/ini.h"
-#include "core/paths.h"
 #include "fakes/main_window_harness.h"
 
 namespace celdana {
@@ -284,7 +284,7 @@ TEST_F(MainWindowTest, SelfCheckingItemsToggleAndDisabledItemsDoNothing) {
 
 TEST(MenuTableTest, EveryItemHasACaptionAndUniqueIdAndShortcut) {
     std::set<int> ids;
-    std::set<std::tuple<int, bool, bool>> shortcuts;
+    std::set<std::tuple<int, bool, bool, bool>> shortcuts;
     for (const MenuRow<TForm1>& e : MainMenuTable()) {
         SCOPED_TRACE(e.caption);
         EXPECT_TRUE(ids.insert(e.id).second);
@@ -293,11 +293,13 @@ TEST(MenuTableTest, EveryItemHasACaptionAndUniqueIdAndShortcut) {
             EXPECT_TRUE(ids.count(e.parent)) << "parent listed first";
         }
         if (e.shortcut.key) {
-            EXPECT_TRUE(shortcuts.insert({e.shortcut.key, e.shortcut.ctrl, e.shortcut.shift}).second);
+            EXPECT_TRUE(
+                shortcuts.insert({e.shortcut.key, e.shortcut.ctrl, e.shortcut.shift, e.shortcut.alt}).second);
         }
     }
     EXPECT_EQ(ShortcutText({'G', true, true}), "Ctrl+May\xFAs+G");
     EXPECT_EQ(ShortcutText({vk::F3, true, false}), "Ctrl+F3");
+    EXPECT_EQ(ShortcutText(shortcut_keys::Alt(vk::F7)), "Alt+F7");
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 
 #include "app/main_window.h"
 #include "app/menu_table.h"
-#include "app/moving_text_menu.h"
-#include "app/moving_text_window.h"
+#include "app/moving_text/menu.h"
+#include "app/moving_text/window.h"
 
 namespace celdana {
 namespace {
@@ -59,7 +59,7 @@ TEST(MenuAccessKeys, MenuBarsOpenWithTheUsualLetters) {
         if (row.parent == 0) main += AccessKey(row.caption);
     for (const MenuRow<TForm2>& row : MenuMovimientoTable())
         if (row.parent == 0) moving += AccessKey(row.caption);
-    EXPECT_EQ(main, "AEFU");   // Archivo, Edición, Fuente, Ayuda
+    EXPECT_EQ(main, "AEOFU");  // Archivo, Edición, Ortografía, Fuente, Ayuda
     EXPECT_EQ(moving, "VCU");  // Varios, Configuración, Ayuda
 }
 

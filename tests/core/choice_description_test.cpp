@@ -56,6 +56,16 @@ TEST(LeerDescripcionDeDialogo, Forms) {
     }
 }
 
+// A password field hides what is typed; other fields show it.
+TEST(LeerDescripcionDeDialogo, HiddenTextField) {
+    EXPECT_TRUE(Leer("[0 c]").oculto);
+    EXPECT_EQ(Leer("[0 c]").texto, "");
+    EXPECT_FALSE(Leer("[0 c]").soloLectura);
+    EXPECT_FALSE(Leer("[0]c").oculto);
+    EXPECT_FALSE(Leer("[0 r]").oculto);
+    EXPECT_FALSE(Leer("[1 mn1mx5in1]").oculto);
+}
+
 TEST(LeerDescripcionDeDialogo, FifteenBrailleLineChoices) {
     const DescripcionDeDialogo d = Leer(
         "[2 i 0 \"Muy baja 20|Baja 20|Normal 20|Alta 20|Muy alta 20|Muy baja 40|Baja 40|Normal 40|Alta 40|"

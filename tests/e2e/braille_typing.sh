@@ -4,14 +4,6 @@
 # from the running window and the sounds from the program's trace.
 source "$(dirname "$0")/e2e_lib.sh"
 
-# One chord: the keys go down in order and come up in the release order.
-chord() {
-  local down=$1 up=${2:-$1} args=() k
-  for k in $down; do args+=(keydown "$k"); done
-  for k in $up; do args+=(keyup "$k"); done
-  xdotool "${args[@]}"
-}
-
 start_celdana
 wait_ready "texto.txt - Celdana"
 

@@ -10,7 +10,9 @@
 //   celdana_probe bigtitle            sends the main window a 1 MB WM_SETTEXT, as a
 //                                     misbehaving program might
 //   celdana_probe close               asks the main window to close
-//   celdana_probe dialog [MS]         waits for a dialog box and prints its title
+//   celdana_probe dialog [MS]         waits for a dialog box holding the keyboard (the
+//                                     foreground window, the focus in it; so also
+//                                     dialogtitled and box) and prints its title
 //   celdana_probe nodialog [MS]       waits until no dialog box is shown
 //   celdana_probe boxtext             prints the texts of the dialog box shown
 //   celdana_probe loaded CLASS CHARS [MS]
@@ -41,12 +43,24 @@
 //                                     sends each character (code points in hex) as a
 //                                     screen reader does (SendInput, KEYEVENTF_UNICODE:
 //                                     a key-down and key-up of VK_PACKET), MS apart
+//   celdana_probe focustext           prints the text of the control holding the keyboard
+//   celdana_probe alltexts            prints the texts of every window shown inside the
+//                                     foreground window, one a line
+//   celdana_probe filelist            prints the open dialog's file list: its entries, the
+//                                     one selected (-1: none), 1 when it holds the keyboard
+//   celdana_probe menushown           succeeds when a menu is open
+//   celdana_probe windows             prints the foreground window, the keyboard focus
+//                                     and every top-level window shown
 //   celdana_probe shortcut LNK        prints a shortcut's target, arguments and
 //                                     keys ("Ctrl+Alt+C"), one a line
+//   celdana_probe clipboard FILE      puts the file's text (Windows-1252) on the clipboard,
+//                                     as a program the user copied from would
 // With several programs running, the environment variable
 // CELDANA_PROBE_CAPTION picks the main window by its caption.
 #include <shlobj.h>
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <fcntl.h>
 #include <io.h>
@@ -61,6 +75,7 @@
 
 namespace {
 
+using celdana::e2e::Ask;
 using celdana::e2e::TextOf;
 using celdana::e2e::ToCp1252;
 using celdana::e2e::Write;
@@ -74,9 +89,24 @@ HWND FindMain() {
 
 HWND FindDocument(HWND main) { return GetDlgItem(main, celdana::win32::kDocumentEditId); }
 
+// The first visible dialog box, from the top of the windows' order (a
+// hidden one above it, kept by some program for later, is passed over).
 HWND FindDialog() {
-    HWND dialog = FindWindowW(L"#32770", nullptr);
-    return dialog && IsWindowVisible(dialog) ? dialog : nullptr;
+    for (HWND d = FindWindowW(L"#32770", nullptr); d; d = FindWindowExW(nullptr, d, L"#32770", nullptr))
+        if (IsWindowVisible(d)) return d;
+    return nullptr;
+}
+
+// Whether keys typed now reach the top-level window: it is the foreground
+// window and the keyboard focus of its thread is in it. A window just shown
+// is visible some moments before the system makes it so, and keys sent in
+// between go to the window before it.
+bool TakesKeys(HWND top) {
+    if (!top || GetForegroundWindow() != top) return false;
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(top, nullptr), &info) && info.hwndFocus &&
+           (info.hwndFocus == top || IsChild(top, info.hwndFocus));
 }
 
 // A dialog window of the program (owned by its main window): the message
@@ -172,7 +202,8 @@ int wmain(int argc, wchar_t** argv) {
         do {
             HWND window = FindMain();
             wchar_t text[512] = L"";
-            if (window && IsWindowVisible(window) && GetWindowTextW(window, text, 512) >= 0 && caption == text)
+            if (window && IsWindowVisible(window) && GetWindowTextW(window, text, 512) >= 0 &&
+                caption == text)
                 return 0;
             Sleep(20);
         } while (GetTickCount64() < end);
@@ -191,10 +222,10 @@ int wmain(int argc, wchar_t** argv) {
         do {
             for (HWND d = FindWindowW(L"#32770", nullptr); d;
                  d = FindWindowExW(nullptr, d, L"#32770", nullptr))
-                if (IsWindowVisible(d) && TextOf(d).rfind(prefix, 0) == 0) return 0;
+                if (IsWindowVisible(d) && TextOf(d).rfind(prefix, 0) == 0 && TakesKeys(d)) return 0;
             Sleep(50);
         } while (GetTickCount64() < end);
-        std::fprintf(stderr, "no dialog with that caption\n");
+        std::fprintf(stderr, "no dialog with that caption holding the keyboard\n");
         return 1;
     }
     if (command == L"dialogprompt" && argc > 2) {
@@ -223,45 +254,56 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (command == L"listitems") {
         HWND dialog = FindDialog();
-        if (!dialog) return 1;
+        if (!dialog) {
+            std::fprintf(stderr, "no dialog box\n");
+            return 1;
+        }
         for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
             wchar_t cls[32]{};
             GetClassNameW(c, cls, 32);
             if (_wcsicmp(cls, L"ListBox") != 0) continue;
-            const LRESULT count = SendMessageW(c, LB_GETCOUNT, 0, 0);
-            const LRESULT selected = SendMessageW(c, LB_GETCURSEL, 0, 0);
+            const LRESULT count = Ask(c, LB_GETCOUNT, 0, 0);
+            const LRESULT selected = Ask(c, LB_GETCURSEL, 0, 0);
             std::string out;
             for (LRESULT i = 0; i < count; ++i) {
-                std::wstring item(static_cast<std::size_t>(SendMessageW(c, LB_GETTEXTLEN, i, 0)) + 1, L'\0');
-                item.resize(static_cast<std::size_t>(
-                    SendMessageW(c, LB_GETTEXT, i, reinterpret_cast<LPARAM>(item.data()))));
+                std::wstring item(static_cast<std::size_t>(Ask(c, LB_GETTEXTLEN, i, 0)) + 1, L'\0');
+                item.resize(
+                    static_cast<std::size_t>(Ask(c, LB_GETTEXT, i, reinterpret_cast<LPARAM>(item.data()))));
                 out += (i == selected ? "* " : "") + ToCp1252(item) + "\n";
             }
             Write(out);
             return 0;
         }
+        std::fprintf(stderr, "the dialog has no list\n");
         return 1;
     }
     if (command == L"fieldlabel") {
         // The static text just before the dialog's first field in tab
         // order: the name a screen reader gives the field.
         HWND dialog = FindDialog();
-        if (!dialog) return 1;
+        if (!dialog) {
+            std::fprintf(stderr, "no dialog box\n");
+            return 1;
+        }
         HWND label = nullptr;
         for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
             wchar_t cls[32]{};
             GetClassNameW(c, cls, 32);
             if (_wcsicmp(cls, L"Edit") == 0 || _wcsicmp(cls, L"ListBox") == 0) {
-                if (!label) return 1;
+                if (!label) break;
                 Write(ToCp1252(TextOf(label)) + "\n");
                 return 0;
             }
             label = _wcsicmp(cls, L"Static") == 0 ? c : nullptr;
         }
+        std::fprintf(stderr, "the dialog's first field has no label before it\n");
         return 1;
     }
     if (command == L"shortcut" && argc > 2) {
-        if (FAILED(CoInitialize(nullptr))) return 1;
+        if (FAILED(CoInitialize(nullptr))) {
+            std::fprintf(stderr, "CoInitialize failed\n");
+            return 1;
+        }
         IShellLinkW* link = nullptr;
         IPersistFile* file = nullptr;
         wchar_t target[MAX_PATH] = L"", arguments[1024] = L"";
@@ -276,7 +318,10 @@ int wmain(int argc, wchar_t** argv) {
         if (file) file->Release();
         if (link) link->Release();
         CoUninitialize();
-        if (!read) return 1;
+        if (!read) {
+            std::fprintf(stderr, "the shortcut could not be read\n");
+            return 1;
+        }
         std::wstring hotkey;
         if (HIBYTE(keys) & HOTKEYF_CONTROL) hotkey += L"Ctrl+";
         if (HIBYTE(keys) & HOTKEYF_ALT) hotkey += L"Alt+";
@@ -291,13 +336,14 @@ int wmain(int argc, wchar_t** argv) {
         const bool wanted = command == L"dialog";
         do {
             HWND dialog = FindDialog();
-            if ((dialog != nullptr) == wanted) {
+            if (wanted ? dialog && TakesKeys(dialog) : !dialog) {
                 if (dialog) Write(ToCp1252(TextOf(dialog)) + "\n");
                 return 0;
             }
             Sleep(50);
         } while (GetTickCount64() < end);
-        std::fprintf(stderr, wanted ? "no dialog box\n" : "a dialog box is still shown\n");
+        std::fprintf(stderr,
+                     wanted ? "no dialog box holding the keyboard\n" : "a dialog box is still shown\n");
         return 1;
     }
     if (command == L"loaded" && argc > 3) {
@@ -321,7 +367,10 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (command == L"boxtext") {
         HWND dialog = FindDialog();
-        if (!dialog) return 1;
+        if (!dialog) {
+            std::fprintf(stderr, "no dialog box\n");
+            return 1;
+        }
         std::string texts;
         for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
             texts += ToCp1252(TextOf(child)) + "\n";
@@ -357,8 +406,8 @@ int wmain(int argc, wchar_t** argv) {
         if (command == L"caption2") {
             Write(ToCp1252(TextOf(moving)) + "\n");
         } else if (command == L"label") {
-            const LRESULT left = SendMessageW(moving, kLabelLeftMessage, 0, 0);
-            const LRESULT size = SendMessageW(moving, kLabelFontSizeMessage, 0, 0);
+            const LRESULT left = Ask(moving, kLabelLeftMessage, 0, 0);
+            const LRESULT size = Ask(moving, kLabelFontSizeMessage, 0, 0);
             Write(std::to_string(static_cast<long long>(left)) + " " + std::to_string(size) + "\n");
         } else if (command == L"brailleline") {
             Write(ToCp1252(TextOf(GetDlgItem(moving, celdana::win32::kBrailleLineEditId))) + "\n");
@@ -369,12 +418,43 @@ int wmain(int argc, wchar_t** argv) {
         }
         return 0;
     }
+    if (command == L"clipboard" && argc > 2) {
+        HANDLE file = CreateFileW(argv[2], GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            std::fprintf(stderr, "cannot read the file\n");
+            return 1;
+        }
+        std::string bytes(GetFileSize(file, nullptr), '\0');
+        DWORD read = 0;
+        ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+        CloseHandle(file);
+        bytes.resize(read);
+        const int length =
+            MultiByteToWideChar(1252, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+        HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (static_cast<SIZE_T>(length) + 1) * sizeof(wchar_t));
+        auto* wide = static_cast<wchar_t*>(GlobalLock(memory));
+        MultiByteToWideChar(1252, 0, bytes.data(), static_cast<int>(bytes.size()), wide, length);
+        wide[length] = L'\0';
+        GlobalUnlock(memory);
+        if (!OpenClipboard(nullptr)) {
+            std::fprintf(stderr, "the clipboard is taken\n");
+            return 1;
+        }
+        EmptyClipboard();
+        const bool set = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+        CloseClipboard();
+        if (!set) {
+            std::fprintf(stderr, "SetClipboardData failed\n");
+            return 1;
+        }
+        return 0;
+    }
     if (command == L"box") {
         // Also while the main window is not shown yet (start-up questions).
         const DWORD timeout = argc > 2 ? static_cast<DWORD>(std::wcstoul(argv[2], nullptr, 10)) : 10000;
         const ULONGLONG end = GetTickCount64() + timeout;
         do {
-            if (HWND box = FindDialog(nullptr, true)) {
+            if (HWND box = FindDialog(nullptr, true); box && TakesKeys(box)) {
                 wchar_t text[1024]{};
                 GetDlgItemTextW(box, 0xFFFF, text, 1024);
                 Write(ToCp1252(text) + "\n");
@@ -382,12 +462,15 @@ int wmain(int argc, wchar_t** argv) {
             }
             Sleep(50);
         } while (GetTickCount64() < end);
-        std::fprintf(stderr, "no message box\n");
+        std::fprintf(stderr, "no message box holding the keyboard\n");
         return 1;
     }
     if (command == L"press" && argc > 2) {
         HWND box = FindDialog(nullptr, true);
-        if (!box) return 1;
+        if (!box) {
+            std::fprintf(stderr, "no message box to press\n");
+            return 1;
+        }
         PostMessageW(box, WM_COMMAND, MAKEWPARAM(std::wcstoul(argv[2], nullptr, 10), BN_CLICKED), 0);
         return 0;
     }
@@ -422,6 +505,91 @@ int wmain(int argc, wchar_t** argv) {
         PostMessageW(found, WM_CLOSE, 0, 0);
         return 0;
     }
+    if (command == L"focustext") {
+        // The text of the control holding the keyboard focus (a dialog's
+        // name box, say).
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        HWND foreground = GetForegroundWindow();
+        if (!foreground || !GetGUIThreadInfo(GetWindowThreadProcessId(foreground, nullptr), &info) ||
+            !info.hwndFocus) {
+            std::fprintf(stderr, "nothing holds the keyboard focus\n");
+            return 1;
+        }
+        Write(ToCp1252(TextOf(info.hwndFocus)) + "\n");
+        return 0;
+    }
+    if (command == L"alltexts") {
+        // The texts of every window inside the foreground window, one a
+        // line (a setup program's page, its licence included).
+        HWND foreground = GetForegroundWindow();
+        if (!foreground) {
+            std::fprintf(stderr, "no foreground window\n");
+            return 1;
+        }
+        std::string texts = ToCp1252(TextOf(foreground)) + "\n";
+        EnumChildWindows(
+            foreground,
+            [](HWND child, LPARAM out) {
+                if (IsWindowVisible(child))
+                    *reinterpret_cast<std::string*>(out) += ToCp1252(TextOf(child)) + "\n";
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&texts));
+        Write(texts);
+        return 0;
+    }
+    if (command == L"filelist") {
+        // The file list of the open dialog shown: "ITEMS SELECTED FOCUSED",
+        // the number of entries, the selected one (-1: none) and whether it
+        // holds the keyboard (1 or 0).
+        HWND dialog = FindDialog();
+        HWND list = dialog ? FindWindowExW(FindWindowExW(dialog, nullptr, L"SHELLDLL_DefView", nullptr),
+                                           nullptr, L"SysListView32", nullptr)
+                           : nullptr;
+        if (!list) {
+            std::fprintf(stderr, "no file list shown\n");
+            return 1;
+        }
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        const bool focused = GetGUIThreadInfo(GetWindowThreadProcessId(list, nullptr), &info) &&
+                             info.hwndFocus == list && GetForegroundWindow() == dialog;
+        Write(std::to_string(Ask(list, LVM_GETITEMCOUNT, 0, 0)) + " " +
+              std::to_string(Ask(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED)) + " " +
+              (focused ? "1" : "0") + "\n");
+        return 0;
+    }
+    if (command == L"menushown") {
+        // Succeeds when a menu is open (a popup menu window is shown).
+        for (HWND m = FindWindowW(L"#32768", nullptr); m; m = FindWindowExW(nullptr, m, L"#32768", nullptr))
+            if (IsWindowVisible(m)) return 0;
+        return 1;
+    }
+    if (command == L"windows") {
+        // What a test saw when it stopped: the windows on the desktop and
+        // which one takes the keys. Captions as the system keeps them, so
+        // that a hung program is listed too.
+        auto line = [](HWND hwnd) {
+            wchar_t cls[64]{}, caption[128]{};
+            GetClassNameW(hwnd, cls, 64);
+            GetWindowTextW(hwnd, caption, 128);
+            DWORD process = 0;
+            GetWindowThreadProcessId(hwnd, &process);
+            return ToCp1252(cls) + " \"" + ToCp1252(caption) + "\" (process " + std::to_string(process) + ")";
+        };
+        HWND foreground = GetForegroundWindow();
+        std::string out = "foreground: " + (foreground ? line(foreground) : std::string("none")) + "\n";
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        if (foreground && GetGUIThreadInfo(GetWindowThreadProcessId(foreground, nullptr), &info))
+            out += "keyboard focus: " + (info.hwndFocus ? line(info.hwndFocus) : std::string("none")) + "\n";
+        out += "windows shown, topmost first:\n";
+        for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT))
+            if (IsWindowVisible(w)) out += "  " + line(w) + "\n";
+        Write(out);
+        return 0;
+    }
     HWND main = FindMain();
     if (!main) {
         std::fprintf(stderr, "Celdana is not running\n");
@@ -433,17 +601,18 @@ int wmain(int argc, wchar_t** argv) {
         Write(ToCp1252(TextOf(FindDocument(main))));
     } else if (command == L"caret") {
         DWORD start = 0, end = 0;
-        SendMessageW(FindDocument(main), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-                     reinterpret_cast<LPARAM>(&end));
+        Ask(FindDocument(main), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
         Write(std::to_string(start) + "\n");
     } else if (command == L"selection") {
         DWORD start = 0, end = 0;
-        SendMessageW(FindDocument(main), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-                     reinterpret_cast<LPARAM>(&end));
+        Ask(FindDocument(main), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
         Write(std::to_string(start) + " " + std::to_string(end) + "\n");
     } else if (command == L"finddialog" && argc > 2) {
         HWND dialog = FindDialog(main, false);
-        if (!dialog) return 1;
+        if (!dialog) {
+            std::fprintf(stderr, "no find or replace dialog\n");
+            return 1;
+        }
         const int id = static_cast<int>(std::wcstoul(argv[2], nullptr, 10));
         PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                      reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
@@ -457,7 +626,11 @@ int wmain(int argc, wchar_t** argv) {
         GUITHREADINFO info{};
         info.cbSize = sizeof info;
         const DWORD thread = GetWindowThreadProcessId(main, nullptr);
-        if (!GetGUIThreadInfo(thread, &info) || info.hwndFocus != FindDocument(main)) return 1;
+        // The main window must also be the foreground window: keys go to
+        // the foreground window's thread, whatever focus another keeps.
+        if (GetForegroundWindow() != main || !GetGUIThreadInfo(thread, &info) ||
+            info.hwndFocus != FindDocument(main))
+            return 1;
     } else if (command == L"bigtitle") {
         const std::wstring title(1 << 20, L'x');
         DWORD_PTR result = 0;
@@ -483,7 +656,10 @@ int wmain(int argc, wchar_t** argv) {
                 key.ki.dwFlags = KEYEVENTF_UNICODE;
             }
             keys[1].ki.dwFlags |= KEYEVENTF_KEYUP;
-            if (SendInput(2, keys, sizeof(INPUT)) != 2) return 1;
+            if (SendInput(2, keys, sizeof(INPUT)) != 2) {
+                std::fprintf(stderr, "SendInput failed\n");
+                return 1;
+            }
         }
     } else if (command == L"maximize") {
         PostMessageW(main, WM_SYSCOMMAND, SC_MAXIMIZE, 0);

@@ -2,6 +2,7 @@
 # fresh folder of its own, so its settings file and documents start empty.
 # shellcheck shell=bash
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/failure_report.sh"
 
 : "${CELDANA_EXE:?}" "${CELDANA_PROBE:?}" "${CELDANA_WINEPREFIX:?}"
 export WINEPREFIX=$CELDANA_WINEPREFIX
@@ -10,22 +11,44 @@ WINE=/usr/lib/wine/wine64
 
 E2E_DIR=$(mktemp -d /tmp/celdana-e2e.XXXXXX)
 cp "$CELDANA_EXE" "$E2E_DIR/celdana.exe"
+# The spelling dictionaries travel with the program, as the packages carry them.
+if [ -d "$(dirname "$CELDANA_EXE")/diccionarios" ]; then cp -r "$(dirname "$CELDANA_EXE")/diccionarios" "$E2E_DIR/"; fi
 APP_PID=""
 
 e2e_cleanup() {
+  stop_watchdog
   if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then kill "$APP_PID" 2>/dev/null || true; fi
   rm -rf "$E2E_DIR"
 }
 trap e2e_cleanup EXIT
 
-fail() {
-  echo "FAIL: $*" >&2
-  if [ -s "$E2E_DIR/debug.log" ]; then
-    echo "--- program's debug output:" >&2
-    tail -n 30 "$E2E_DIR/debug.log" >&2
+# What the test saw when it stopped: the probe's last answers, the windows
+# on the desktop now, the program's last debug lines.
+report_state() {
+  if [ -s "$E2E_DIR/probe.log" ]; then
+    echo "--- the probe's last calls (time, command, status, what it printed):"
+    tail -n 12 "$E2E_DIR/probe.log"
   fi
+  echo "--- the desktop now:"
+  WINEDEBUG=-all "$WINE" "$CELDANA_PROBE" windows 2>&1 | iconv -f CP1252 -t UTF-8 || true
+  echo "--- the test's folder:"
+  ls -l --time-style=+%T "$E2E_DIR" | grep -v -e ' probe\.' -e ' celdana\.exe$' || true
+  if [ -s "$E2E_DIR/debug.log" ]; then
+    echo "--- program's debug output:"
+    tail -n 30 "$E2E_DIR/debug.log"
+  fi
+}
+
+fail() {
+  trap - ERR
+  echo "FAIL: $*" >&2
+  echo "  at ${BASH_SOURCE[1]##*/} line ${BASH_LINENO[0]}" >&2
+  print_call_stack >&2
+  report_state >&2
   exit 1
 }
+# The guard is started once report_state is defined, which it calls.
+start_watchdog_for_ctest
 
 # The braille font as a first start installs it. Tests start with it in
 # place, so that no restart question waits at start-up; a test of the
@@ -41,15 +64,58 @@ start_celdana() {
   APP_PID=$!
 }
 
-probe() { WINEDEBUG=-all "$WINE" "$CELDANA_PROBE" "$@"; }
+# The probe, each call and the start of its answer kept in probe.log for the
+# report of a test that stops.
+#
+# Every way the probe's own code fails prints why. Under heavy load a call
+# was seen to end with status 1 having printed nothing at all, the program
+# answering the next calls as before: the failure lies in starting or ending
+# the probe's Wine process, not in the program. Such a call is logged and
+# made once more.
+probe() {
+  local out="$E2E_DIR/probe.$BASHPID" status=0 started=$EPOCHREALTIME
+  WINEDEBUG=-all "$WINE" "$CELDANA_PROBE" "$@" >"$out.out" 2>"$out.err" || status=$?
+  if [ "$status" -eq 1 ] && [ ! -s "$out.out" ] && [ ! -s "$out.err" ]; then
+    printf '%(%T)T.%s probe %s -> 1 without a word: once more\n' "${started%.*}" "${started#*.}" "$*" \
+      >>"$E2E_DIR/probe.log"
+    status=0
+    WINEDEBUG=-all "$WINE" "$CELDANA_PROBE" "$@" >"$out.out" 2>"$out.err" || status=$?
+  fi
+  cat "$out.out"
+  cat "$out.err" >&2
+  printf '%(%T)T.%s probe %s -> %s: %s %s\n' "${started%.*}" "${started#*.}" "$*" "$status" \
+    "$(head -c 160 "$out.out" | tr '\r\n' '  ' | iconv -f CP1252 -t UTF-8 2>/dev/null)" \
+    "$(head -c 160 "$out.err" | tr '\r\n' '  ')" >>"$E2E_DIR/probe.log"
+  rm -f "$out.out" "$out.err"
+  return "$status"
+}
 
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/poll.sh"
 
-# Waits until the window is up with the caption and its document has the
-# keyboard focus, so that keys sent from outside reach it.
+# Waits until the window is up with the caption, is the foreground window and
+# its document has the keyboard focus, so that keys sent from outside reach it.
 wait_ready() {
   probe wait "$1" 60000 || fail "the main window did not appear"
   poll 30 probe focused || fail "the document did not get the keyboard focus"
+}
+
+# One chord: the keys go down in order and come up in the release order.
+chord() {
+  local down=$1 up=${2:-$1} args=() k
+  for k in $down; do args+=(keydown "$k"); done
+  for k in $up; do args+=(keyup "$k"); done
+  xdotool "${args[@]}"
+}
+
+# F7 opens the dialog "Ortografía" on the first misspelt word; the
+# dictionary loads after the window shows, and a box says so while it is
+# still loading (answered, and false: poll again).
+spelling_dialog_open() {
+  xdotool key F7
+  probe dialogtitled "Ortograf" 10000 >/dev/null || return 1
+  if probe boxtext | grep -q 'en el diccionario:'; then return 0; fi
+  probe okbox >/dev/null
+  return 1
 }
 
 # True when the document holds exactly the text $1.
@@ -70,6 +136,16 @@ played_at_least() { [ "$(sounds_played | grep -cx "$1" || true)" -ge "$2" ]; }
 
 app_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
 
+# Waits until at most $1 recovery locks are held: a program that ended (or
+# was killed) holds its lock until Wine has closed what the program had
+# open, which is not yet done when its process has gone; a program started
+# before would find the lock held and take the ended program's copy for a
+# running program's own, offering nothing.
+locks_held() { [ "$(find "$E2E_DIR" -maxdepth 1 -name 'Celdana-recuperado-*.lock' | wc -l)" -le "$1" ]; }
+wait_locks_released() {
+  poll 30 locks_held "$1" || fail "the locks of ended programs were never released: $(ls "$E2E_DIR")"
+}
+
 # Waits up to $1 seconds for the program to end.
 wait_exit() {
   poll "$1" app_ended || return 1
@@ -78,7 +154,7 @@ wait_exit() {
 
 # The sounds the program played, one "NAME mode" a line, in order.
 sounds_played() {
-  sed -n 's/.*Celdana sonido: \([^ ]*\) \(sync\|async\).*/\1 \2/p' "$E2E_DIR/debug.log"
+  sed -n 's/.*Celdana sonido: \([^ ]*\) \(sync\|async\|queued\).*/\1 \2/p' "$E2E_DIR/debug.log"
 }
 
 # The Windows name of a file of the test folder (Wine shows / as drive Z:).
@@ -87,14 +163,51 @@ windows_path() { printf 'Z:%s' "$1" | tr '/' '\\'; }
 # True when the main window's caption is $1.
 caption_is() { [ "$(probe caption)" = "$1" ]; }
 
+# Types the full name of the file $1 into the name box of the open or save
+# dialog shown. The dialog fills its name box once it has listed the folder,
+# which can come after the first keys: the name is typed again, in place of
+# what the box holds, until the box holds it.
+type_file_name() {
+  local name attempt
+  name=$(windows_path "$1")
+  probe dialog 10000 >/dev/null || fail "no file dialog appeared"
+  name_typed() { [ "$(probe focustext)" = "$name" ]; }
+  for attempt in 1 2 3; do
+    xdotool type --delay 30 "$name"
+    poll 5 name_typed && return 0
+    xdotool key End shift+Home BackSpace
+  done
+  fail "the dialog's name box holds '$(probe focustext)', not $name"
+}
+
 # Types a full file name into the open or save dialog shown and presses Enter.
 type_into_dialog() {
-  probe dialog 10000 >/dev/null || fail "no file dialog appeared"
-  # The dialog fills its name box once it has listed the folder.
-  sleep 0.5
-  xdotool type --delay 30 "$(windows_path "$1")"
+  type_file_name "$1"
   xdotool key Return
   probe nodialog 10000 || fail "the dialog did not close for $1"
+}
+
+# True while the program's own message box ("Celdana") holds the keyboard.
+message_shown() { [ "$(probe dialog 1000)" = "Celdana" ]; }
+
+# Opens the file $1 through the open dialog and expects a refusal: a message
+# holding $2, the refusal sound, and the document shown before (its text and
+# the caption $3) untouched.
+open_refused() {
+  local file=$1 message=$2 caption=$3 negatives before
+  negatives=$(sounds_played | grep -cx "Negativo async" || true)
+  before=$(probe text | md5sum)
+  xdotool key ctrl+a
+  type_file_name "$file"
+  xdotool key Return
+  poll 60 message_shown || fail "$file: no message"
+  probe boxtext | iconv -f cp1252 -t utf-8 | grep -q "$message" ||
+    fail "$file: another message: $(probe boxtext | iconv -f cp1252 -t utf-8)"
+  xdotool key Return
+  probe nodialog 10000 || fail "$file: the message did not close"
+  poll 10 played_at_least "Negativo async" $((negatives + 1)) || fail "$file: no Negativo"
+  [ "$(probe text | md5sum)" = "$before" ] || fail "$file changed the document"
+  caption_is "$caption" || fail "$file changed the caption: $(probe caption)"
 }
 
 # Opens a file through the real open dialog by typing its full name, and

@@ -25,16 +25,14 @@ differ() { { compare -metric AE "$E2E_DIR/$1.png" "$E2E_DIR/$2.png" null: 2>&1 |
 shot before
 xdotool key ctrl+f
 poll 30 played_at_least "Alto async" 1 || fail "no Alto: the braille font was not found for Ctrl+F"
-sleep 0.5  # the repaint after the font change
-shot braille
-changed=$(differ before braille)
-[ "${changed%.*}" -gt 150 ] || fail "Ctrl+F changed only $changed pixels of the screen"
+# The repaint after the font change comes when the program gets to it.
+changed="" left=""
+repainted_in_braille() { shot braille && changed=$(differ before braille) && [ "${changed%.*}" -gt 150 ]; }
+poll 10 repainted_in_braille || fail "Ctrl+F changed only $changed pixels of the screen"
 xdotool key ctrl+f
 poll 30 played_at_least "Bajo async" 1 || fail "no Bajo for the default font"
-sleep 0.5
-shot back
-left=$(differ before back)
-[ "${left%.*}" -lt 60 ] || fail "the default font did not come back ($left pixels differ)"
+repainted_back() { shot back && left=$(differ before back) && [ "${left%.*}" -lt 60 ]; }
+poll 10 repainted_back || fail "the default font did not come back ($left pixels differ)"
 
 xdotool key F1
 poll 30 caption_is "Ayuda - Celdana" || fail "F1 showed '$(probe caption)'"

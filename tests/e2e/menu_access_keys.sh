@@ -11,11 +11,12 @@ start_celdana
 wait_ready "texto.txt - Celdana"
 
 caption2_is() { [ "$(probe caption2 | tr -d '\r\n')" = "$1" ]; }
-# Alt and the menu's letter, then the item's letter (a menu opening takes a
-# moment; a letter typed before it is shown would go to the window).
+# Alt and the menu's letter, then the item's letter once the menu is shown
+# (a menu opening takes a moment; a letter typed before it is shown would go
+# to the window).
 menu() {
   xdotool key "alt+$1"
-  sleep 0.5
+  poll 10 probe menushown || fail "Alt+$1 opened no menu"
   xdotool key "$2"
 }
 

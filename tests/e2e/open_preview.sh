@@ -23,20 +23,20 @@ printf '[Celdana]\r\nCeldana=0\r\nSonido=0\r\n' >"$E2E_DIR/celdana.ini"
 start_celdana
 wait_ready "texto.txt - Celdana"
 xdotool key ctrl+a
-probe dialog 10000 >/dev/null || fail "the open dialog did not appear"
-sleep 0.5
 # Into the folder, every file shown, then into the list and down through it,
-# waiting for each file's sound before the next key.
-xdotool type --delay 30 "$(windows_path "$d")"
+# waiting for each state the next key needs, then for each file's sound.
+type_file_name "$d"
 xdotool key Return
-sleep 0.8
+left_the_name() { [ "$(probe focustext | tr -d '\r\n')" != "$(windows_path "$d")" ]; }
+poll 10 left_the_name || fail "the dialog did not go into the folder"
 xdotool type --delay 30 '*.*'
 xdotool key Return
-sleep 0.8
+list_is() { [ "$(probe filelist | tr -d '\r\n')" = "$1" ]; }
+poll 10 list_is "10 -1 0" || fail "the dialog lists (entries, selected, focused): $(probe filelist)"
 xdotool key shift+Tab
-sleep 0.3
-xdotool key Down  # the folder, listed first: no sound
-sleep 0.4
+poll 10 list_is "10 -1 1" || fail "Shift+Tab did not reach the file list: $(probe filelist)"
+xdotool key Down # the folder, listed first: no sound
+poll 10 list_is "10 0 1" || fail "Down did not select the folder: $(probe filelist)"
 heard_count() { [ "$(sounds_played | wc -l)" -ge "$1" ]; }
 for _ in 1 2 3 4 5 6 7 8 9; do
   before=$(sounds_played | wc -l)

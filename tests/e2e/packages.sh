@@ -80,26 +80,8 @@ diff <(libreoffice_text "$docs/tarea.docx") <(shown_as_libreoffice; echo) >"$E2E
 [ ! -e "$docs/tarea.txt" ] || fail "Ctrl+G wrote a .txt beside the Word file"
 
 # Bad packages: the message, the refusal sound, the text kept, the window usable.
-before=$(probe text | md5sum)
-message_shown() { [ "$(probe dialog 1000)" = "Celdana" ]; }
-bad_package() {
-  local negatives
-  negatives=$(sounds_played | grep -cx "Negativo async" || true)
-  xdotool key ctrl+a
-  probe dialog 10000 >/dev/null || fail "no open dialog appeared"
-  sleep 0.5
-  xdotool type --delay 30 "$(windows_path "$docs/$1")"
-  xdotool key Return
-  poll 30 message_shown || fail "$1: no message"
-  probe boxtext | iconv -f cp1252 -t utf-8 | grep -q "$2" || fail "$1: another message: $(probe boxtext | iconv -f cp1252 -t utf-8)"
-  xdotool key Return
-  probe nodialog 10000 || fail "$1: the message did not close"
-  poll 10 played_at_least "Negativo async" $((negatives + 1)) || fail "$1: no Negativo"
-  [ "$(probe text | md5sum)" = "$before" ] || fail "$1 changed the document"
-  caption_is "tarea.docx - Celdana" || fail "$1 changed the caption: $(probe caption)"
-}
-bad_package roto.docx "está dañado"
-bad_package bomba.docx "dice ocupar 1024 MB"
+open_refused "$docs/roto.docx" "está dañado" "tarea.docx - Celdana"
+open_refused "$docs/bomba.docx" "dice ocupar 1024 MB" "tarea.docx - Celdana"
 poll 10 probe focused || fail "the document lost the keyboard focus"
 
 # A 10 MB book opens and reads to its last chapter's end.

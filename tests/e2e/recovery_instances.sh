@@ -45,6 +45,7 @@ grep -q 'B dos' "$E2E_DIR/Celdana-recuperado-2.txt" || fail "B's copy does not h
 kill -9 "$A_PID"
 wait "$A_PID" 2>/dev/null || true
 A_PID=""
+wait_locks_released 1 # B's own
 start_celdana
 [ "$(probe dialog 60000)" = "Celdana" ] || fail "C did not offer the copy of A, which was killed"
 probe boxtext | grep -q 'a.txt' || fail "C offered another copy than A's: $(probe boxtext)"

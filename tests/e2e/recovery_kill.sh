@@ -36,6 +36,7 @@ trap 'stop_typer; e2e_cleanup' EXIT
 kill_program() {
   kill -9 "$APP_PID"
   wait "$APP_PID" 2>/dev/null || true
+  wait_locks_released 0
 }
 
 copy_files() { find "$E2E_DIR" -maxdepth 1 -name 'Celdana-recuperado-*' ! -name '*.celdana-tmp' -printf '%f\n'; }

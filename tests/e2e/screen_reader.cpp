@@ -37,6 +37,7 @@
 
 namespace {
 
+using celdana::e2e::Ask;
 using celdana::e2e::TextOf;
 using celdana::e2e::ToCp1252;
 using celdana::e2e::Write;
@@ -125,12 +126,12 @@ std::string Shown(const std::wstring& value) {
 // (Windows' oleacc gives it as the focused child; Wine's list object has no
 // children, so it is read from the list itself).
 std::wstring SelectedItem(HWND list) {
-    const LRESULT index = SendMessageW(list, LB_GETCURSEL, 0, 0);
+    const LRESULT index = Ask(list, LB_GETCURSEL, 0, 0);
     if (index == LB_ERR) return L"";
-    const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
+    const LRESULT length = Ask(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
     if (length == LB_ERR) return L"";
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+    Ask(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
     text.resize(static_cast<std::size_t>(length));
     return text;
 }

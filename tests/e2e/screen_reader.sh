@@ -11,7 +11,18 @@
 source "$(dirname "$0")/e2e_lib.sh"
 
 : "${CELDANA_SCREEN_READER:?}"
-reader() { WINEDEBUG=-all "$WINE" "$CELDANA_SCREEN_READER" "$@" 2> >(iconv -f CP1252 -t UTF-8 >&2) | iconv -f CP1252 -t UTF-8; }
+# The reader's answer and its complaint, in UTF-8. Its complaint is read
+# from a file once it has ended: a pipe to a converter would keep it until
+# every process holding the pipe ended (Wine's helper processes, started by
+# a first COM call, inherit it), and a test stopping meanwhile would end
+# without it.
+reader() {
+  local status=0
+  WINEDEBUG=-all "$WINE" "$CELDANA_SCREEN_READER" "$@" >"$E2E_DIR/reader.out" 2>"$E2E_DIR/reader.err" || status=$?
+  iconv -f CP1252 -t UTF-8 <"$E2E_DIR/reader.err" >&2
+  iconv -f CP1252 -t UTF-8 <"$E2E_DIR/reader.out"
+  return "$status"
+}
 caption2_is() { [ "$(probe caption2 | tr -d '\r\n')" = "$1" ]; }
 
 # What the reader reads in the active window equals the lines given on
@@ -39,14 +50,17 @@ $expected"
 
 # Tab moves the focus around every control the window has, in as many steps.
 expect_tab_reaches_all() {
-  local controls n i focus seen=""
-  controls=$(reader view | grep -v -e '^window ' -e '^text ' | sort)
-  n=$(printf '%s\n' "$controls" | wc -l)
+  local view controls n i focus="" seen=""
+  view=$(reader view) || fail "a screen reader could not read the window"
+  controls=$(printf '%s\n' "$view" | { grep -v -e '^window ' -e '^text ' || true; } | sort)
+  n=$(printf '%s\n' "$controls" | grep -c . || true)
   [ "$n" -gt 1 ] || return 0
-  focus=$(reader focus)
+  # The focus is read once the window has given it to a control.
+  focus_read() { focus=$(reader focus 2>/dev/null); }
+  poll 10 focus_read || fail "nothing holds the keyboard focus in: $view"
   for i in $(seq 1 "$n"); do
     xdotool key Tab
-    moved() { local now; now=$(reader focus) && [ "$now" != "$focus" ] && focus=$now; }
+    moved() { local now; now=$(reader focus 2>/dev/null) && [ "$now" != "$focus" ] && focus=$now; }
     poll 5 moved || fail "Tab left the focus on: $focus"
     seen+=$focus$'\n'
   done
@@ -256,6 +270,87 @@ poll 10 deleted || fail "Enter did not delete the presentation"
 probe close2
 closed() { ! probe caption2 >/dev/null 2>&1; }
 poll 10 closed || fail "the moving-text window did not close"
+
+# ---- A PDF's password: a hidden text field; what is typed is never read
+# out. Escape cancels (the document stays); Enter with the password opens.
+cp "${CELDANA_FIXTURES:?}/../pdf/clave.pdf" "$E2E_DIR/clave.pdf"
+poll 10 probe focused || fail "the document did not get the focus back"
+ask_password() {
+  xdotool key ctrl+a
+  type_file_name "$E2E_DIR/clave.pdf"
+  xdotool key Return
+  password_asked() { [ "$(probe dialog 1000)" = "Celdana" ]; }
+  poll 30 password_asked || fail "no password question"
+}
+ask_password
+xdotool type --delay 40 "secreto"
+expect_view <<'EOF'
+window "Celdana"
+text "Contraseña del documento:"
+editable text "Contraseña del documento:" value ""
+push button "Aceptar"
+push button "Cancelar"
+EOF
+expect_tab_reaches_all
+expect_escape_cancels
+caption_is "texto.txt - Celdana" || fail "a cancelled password changed the document: $(probe caption)"
+ask_password
+xdotool type --delay 40 "celdana"
+xdotool key Return
+poll 60 caption_is "clave.txt - Celdana" || fail "Enter with the password did not open the PDF: $(probe caption)"
+probe close
+wait_exit 60 || fail "the program did not end"
+
+# ---- Spelling: the dialog "Ortografía" (F7) over a letter with a typo, the
+# dictionary's language and the personal dictionary (lists).
+printf 'Hola qeu.' >"$E2E_DIR/carta.txt"
+start_celdana "$(windows_path "$E2E_DIR/carta.txt")"
+wait_ready "carta.txt - Celdana"
+poll 60 spelling_dialog_open || fail "F7 opened no spelling dialog"
+expect_view <<'EOF'
+window "Ortografía"
+text "No está en el diccionario:"
+editable text "No está en el diccionario:" value "qeu"
+text "Frase:"
+editable text "Frase:" value "Hola qeu."
+text "Sugerencias:"
+list "Sugerencias:" value "que"
+push button "Cambiar"
+push button "Cambiar todas"
+push button "Omitir"
+push button "Omitir todas"
+push button "Añadir al diccionario"
+push button "Cerrar"
+EOF
+expect_tab_reaches_all
+expect_escape_cancels
+poll 10 probe focused || fail "the document did not get the focus back after the spelling dialog"
+poll 10 spelling_dialog_open || fail "F7 did not open the spelling dialog again"
+xdotool key alt+a
+probe okbox 10000 | grep -q 'ha terminado.' || fail "no closing message after the review"
+probe command 255  # Idioma de la ortografía...
+wait_dialog "Idioma de la ortograf"
+expect_view <<'EOF'
+window "Idioma de la ortografía"
+text "Diccionario:"
+list "Diccionario:" value "Español"
+push button "Aceptar"
+push button "Cancelar"
+EOF
+expect_tab_reaches_all
+expect_escape_cancels
+probe command 254  # Diccionario personal...
+wait_dialog "Diccionario personal"
+expect_view <<'EOF'
+window "Diccionario personal"
+text "Palabras propias (Intro quita la elegida):"
+list "Palabras propias (Intro quita la elegida):" value "qeu"
+push button "Aceptar"
+push button "Cancelar"
+EOF
+expect_tab_reaches_all
+expect_escape_cancels
+poll 10 probe focused || fail "the document did not get the focus back after the spelling lists"
 probe close
 wait_exit 60 || fail "the program did not end"
 echo "PASS: every window and dialog of the program reads with its name, its controls named, Tab, Enter and Escape"

@@ -14,7 +14,10 @@ type_at_end ", hola." "Querida Ana, hola."
 WINEDEBUG=-all "$WINE" wineboot --end-session >/dev/null 2>&1 &
 ender=$!
 wait_exit 60 || fail "the program did not end with the session"
+ender_done() { ! kill -0 "$ender" 2>/dev/null; }
+poll 60 ender_done || fail "wineboot --end-session did not end"
 wait "$ender" 2>/dev/null || true
+wait_locks_released 0
 [ "$(cat "$E2E_DIR/carta.txt")" = "Querida Ana" ] || fail "the document itself was changed"
 ls "$E2E_DIR" | grep -q '^Celdana-recuperado-1.txt$' || fail "no recovery file beside the program: $(ls "$E2E_DIR")"
 

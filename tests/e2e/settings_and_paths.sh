@@ -45,6 +45,7 @@ wait_exit 60 || fail "the window stayed open after the settings could not be wri
 # Installed for every user: the settings go to %APPDATA%\Celdana, none beside the program.
 mkdir -p "$INSTALLED"
 cp "$E2E_DIR/celdana.exe" "$INSTALLED/celdana.exe"
+cp -r "$E2E_DIR/diccionarios" "$INSTALLED/"
 cd "$E2E_DIR"
 WINEDEBUG=-all,warn+debugstr "$WINE" "$INSTALLED/celdana.exe" >/dev/null 2>"$E2E_DIR/debug.log" &
 APP_PID=$!

@@ -123,14 +123,14 @@ capture_job() {
 choose() {
   local item=$1 caption=$2 items index
   probe dialogtitled "$caption" 20000 || fail "no dialog '$caption'"
-  sleep 0.3
   items=$(probe listitems) || fail "the dialog '$caption' shows no list"
   index=$(printf '%s\n' "$items" | sed 's/^\* //' | grep -nxF "$item" | cut -d: -f1 | head -1)
   [ -n "$index" ] || fail "'$item' is not in the list: $items"
   printf '%s\n' "$items" | head -1 | grep -q '^\* ' || fail "the list does not start on its first item: $items"
   for _ in $(seq 2 "$index"); do xdotool key Down; done
   xdotool key Return
-  sleep 0.5  # the next question, or the job, follows at once
+  # What follows (the next question, the job's message) is a dialog with
+  # another caption, which the caller waits for.
 }
 
 # Two paragraphs; the second is long enough for a second line.

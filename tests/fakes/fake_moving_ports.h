@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/moving_text_menu.h"
-#include "app/moving_text_window.h"
+#include "app/moving_text/menu.h"
+#include "app/moving_text/window.h"
 #include "app/ports/choice_dialog.h"
 #include "app/ports/client_area.h"
 #include "app/ports/clipboard.h"

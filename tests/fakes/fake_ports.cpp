@@ -5,12 +5,13 @@
 #include <utility>
 
 #include "app/app_error.h"
-#include "app/sound_catalogue.h"
+#include "app/sounds/sound_catalogue.h"
 
 namespace celdana {
 
 std::ostream& operator<<(std::ostream& out, const PlayedSound& sound) {
-    return out << sound.name << (sound.mode == SoundMode::Sync ? " (sync)" : " (async)");
+    const char* const modes[] = {" (sync)", " (async)", " (queued)"};
+    return out << sound.name << modes[static_cast<int>(sound.mode)];
 }
 
 void FakeSoundPlayer::Play(const std::string& name, SoundMode mode) {

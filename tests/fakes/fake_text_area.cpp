@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "core/braille/unicode_cells.h"
-#include "core/cp1252.h"
-#include "core/lines.h"
+#include "core/text/cp1252.h"
+#include "core/text/lines.h"
 
 namespace celdana {
 namespace {
@@ -23,7 +23,7 @@ bool IsCaretKey(std::uint16_t key) {
 }  // namespace
 
 void FakeTextArea::ReplaceWholeText(const std::string& text) {
-    text_ = text;
+    text_.Overwrite() = text;
     selStart_ = 0;
     selLength_ = 0;
     modified_ = false;
@@ -45,10 +45,10 @@ void FakeTextArea::SetSelStart(int pos) {
 void FakeTextArea::SetSelLength(int length) { selLength_ = std::clamp(length, 0, TextLength() - selStart_); }
 
 void FakeTextArea::Edit(int start, int length, std::string_view replacement) {
-    undoText_ = text_;
+    undoText_ = Text();
     undoCaret_ = selStart_;
     canUndo_ = true;
-    text_.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(length), replacement);
+    text_.Edit().replace(static_cast<std::size_t>(start), static_cast<std::size_t>(length), replacement);
     selStart_ = start + static_cast<int>(replacement.size());
     selLength_ = 0;
     modified_ = true;
@@ -62,7 +62,7 @@ void FakeTextArea::OwnEdit(int start, int length, std::string_view replacement) 
 void FakeTextArea::Undo() {
     if (!canUndo_) return;
     BeforeChange(0);
-    std::swap(text_, undoText_);
+    std::swap(text_.Edit(), undoText_);
     std::swap(selStart_, undoCaret_);
     selStart_ = std::clamp(selStart_, 0, TextLength());
     selLength_ = 0;
@@ -71,7 +71,7 @@ void FakeTextArea::Undo() {
 
 void FakeTextArea::CopyToClipboard() {
     if (selLength_ > 0)
-        clipboard = text_.substr(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_));
+        clipboard = Text().substr(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_));
 }
 
 void FakeTextArea::CutToClipboard() {
@@ -103,43 +103,43 @@ void FakeTextArea::DefaultKeyDown(std::uint16_t key, ShiftState shift) {
             if (selLength_ > 0)
                 SetSelStart(caret);
             else if (caret > 0)
-                SetSelStart(caret - (IsLineBreakAt(text_, caret - 2) ? 2 : 1));
+                SetSelStart(caret - (IsLineBreakAt(Text(), caret - 2) ? 2 : 1));
             break;
         case vk::Right:
             if (selLength_ > 0)
                 SetSelStart(selEnd);
             else if (caret < TextLength())
-                SetSelStart(caret + (IsLineBreakAt(text_, caret) ? 2 : 1));
+                SetSelStart(caret + (IsLineBreakAt(Text(), caret) ? 2 : 1));
             break;
         case vk::Up: {
-            const int start = InicioDeLinea(text_, caret);
+            const int start = InicioDeLinea(Text(), caret);
             if (start == 0) {
                 SetSelStart(caret);
                 break;
             }
-            const int prevStart = InicioDeLinea(text_, start - 2);
+            const int prevStart = InicioDeLinea(Text(), start - 2);
             SetSelStart(prevStart + std::min(caret - start, start - 2 - prevStart));
             break;
         }
         case vk::Down: {
-            const int end = FinDeLinea(text_, caret);
+            const int end = FinDeLinea(Text(), caret);
             if (end == TextLength()) {
                 SetSelStart(caret);
                 break;
             }
             const int nextStart = end + 2;
-            SetSelStart(nextStart + std::min(caret - InicioDeLinea(text_, caret),
-                                             FinDeLinea(text_, nextStart) - nextStart));
+            SetSelStart(nextStart + std::min(caret - InicioDeLinea(Text(), caret),
+                                             FinDeLinea(Text(), nextStart) - nextStart));
             break;
         }
-        case vk::Home: SetSelStart(ctrl ? 0 : InicioDeLinea(text_, caret)); break;
-        case vk::End: SetSelStart(ctrl ? TextLength() : FinDeLinea(text_, caret)); break;
+        case vk::Home: SetSelStart(ctrl ? 0 : InicioDeLinea(Text(), caret)); break;
+        case vk::End: SetSelStart(ctrl ? TextLength() : FinDeLinea(Text(), caret)); break;
         case vk::Delete:
             if (readOnly_) break;
             if (selLength_ > 0)
                 OwnEdit(caret, selLength_, {});
             else if (caret < TextLength())
-                OwnEdit(caret, IsLineBreakAt(text_, caret) ? 2 : 1, {});
+                OwnEdit(caret, IsLineBreakAt(Text(), caret) ? 2 : 1, {});
             break;
         default: break;
     }
@@ -152,7 +152,7 @@ void FakeTextArea::DefaultChar(char ch) {
         if (selLength_ > 0)
             OwnEdit(selStart_, selLength_, {});
         else if (selStart_ > 0) {
-            const int n = IsLineBreakAt(text_, selStart_ - 2) ? 2 : 1;
+            const int n = IsLineBreakAt(Text(), selStart_ - 2) ? 2 : 1;
             OwnEdit(selStart_ - n, n, {});
         }
     } else if (code == 13) {

@@ -20,7 +20,8 @@ namespace celdana {
 // EDIT, runs of typing are not merged into one step).
 class FakeTextArea : public TextArea {
 public:
-    const std::string& Text() const override { return text_; }
+    const std::string& Text() const override { return text_.Get(); }
+    std::shared_ptr<const std::string> TextSnapshot() const override { return text_.Share(); }
 
     int SelStart() const override { return selStart_; }
     void SetSelStart(int pos) override;
@@ -80,7 +81,7 @@ private:
     // An edit the control makes by itself (typing, Delete, cut, paste): told first.
     void OwnEdit(int start, int length, std::string_view replacement);
 
-    std::string text_;
+    CopyOnWriteText text_;
     int selStart_ = 0;
     int selLength_ = 0;
     bool modified_ = false;

@@ -10,9 +10,11 @@
 #include "fakes/fake_line_ports.h"
 #include "fakes/fake_moving_ports.h"
 #include "fakes/fake_moving_text_launcher.h"
+#include "fakes/fake_pdf_reader.h"
 #include "fakes/fake_ports.h"
 #include "fakes/fake_printers.h"
 #include "fakes/fake_recovery_store.h"
+#include "fakes/fake_spelling.h"
 #include "fakes/fake_system_fonts.h"
 #include "fakes/fake_text_area.h"
 
@@ -61,6 +63,9 @@ struct MainWindowHarness {
     FakeRecoveryStore recovery{files};
     FakeChoiceDialog choiceDialog;
     FakePrinters printers;
+    FakeSpellChecker spelling;
+    FakeSpellingDialog spellingDialog;
+    FakePdfReader pdf;
     TForm1 form{MainWindowPorts{.window = window,
                                 .memo1 = memo1,
                                 .memo2 = memo2,
@@ -83,7 +88,10 @@ struct MainWindowHarness {
                                 .announcer = announcer,
                                 .recovery = recovery,
                                 .choiceDialog = choiceDialog,
-                                .printers = printers}};
+                                .printers = printers,
+                                .spelling = spelling,
+                                .spellingDialog = spellingDialog,
+                                .pdf = pdf}};
     KeyDriver keys{memo1, KeyHandlers{[this](std::uint16_t& k, ShiftState s) { form.Memo1KeyDown(k, s); },
                                       [this](char& k) { form.Memo1KeyPress(k); },
                                       [this](std::uint16_t& k, ShiftState s) { form.Memo1KeyUp(k, s); },

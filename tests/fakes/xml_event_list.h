@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/xml_events.h"
+#include "core/documents/xml_events.h"
 
 namespace celdana::test {
 

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "core/braille/brf.h"
-#include "core/cp1252.h"
+#include "core/text/cp1252.h"
 
 namespace celdana::braille {
 namespace {

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/ansi_case.h"
-#include "core/character_classes.h"
+#include "core/text/ansi_case.h"
+#include "core/text/character_classes.h"
 
 namespace celdana::literal {
 

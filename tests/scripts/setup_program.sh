@@ -10,6 +10,7 @@
 # user alone, as a user without administrator rights gets it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../lib/failure_report.sh"
 : "${CELDANA_SETUP:?}" "${CELDANA_ZIP:?}" "${CELDANA_EXE:?}" "${CELDANA_PROBE:?}" "${CELDANA_FONT:?}" "${CELDANA_VERSION:?}"
 
 sandbox=$(mktemp -d /tmp/celdana-setup-test.XXXXXX)
@@ -17,21 +18,34 @@ sandbox=$(mktemp -d /tmp/celdana-setup-test.XXXXXX)
 export CELDANA_BUILD=$sandbox/build
 source "$here/../../scripts/lib/common.sh"
 source "$here/../lib/poll.sh"
+source "$here/../lib/third_party.sh"
 APP_PID=""
 cleanup() {
   set +e
+  stop_watchdog
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
   stop_wine
   rm -rf "$sandbox"
 }
 trap cleanup EXIT
 
+probe() { wine_run "$CELDANA_PROBE" "$@"; }
+# What the test saw when it stopped: the windows of its desktop.
+report_state() {
+  if [ -n "${WINEPREFIX:-}" ] && [ -n "${DISPLAY:-}" ]; then
+    echo "--- the desktop now:"
+    probe windows 2>&1 | iconv -f CP1252 -t UTF-8 || true
+  fi
+}
 fail() {
+  trap - ERR
   echo "FAIL: $*" >&2
+  echo "  at ${BASH_SOURCE[1]##*/} line ${BASH_LINENO[0]}" >&2
+  report_state >&2
   exit 1
 }
 check() { "$@" || fail "${CHECK_WHAT:-check failed}: $*"; }
-probe() { wine_run "$CELDANA_PROBE" "$@"; }
+start_watchdog_for_ctest
 # The data of a registry value ("" when missing); the name "" reads the
 # key's default value.
 reg_value() {
@@ -44,17 +58,24 @@ reg_value() {
   tr -d '\r' <<<"$out" | sed -n 's/^ *\([^ ].*[^ ]\|(Default)\) *REG_[A-Z_]* *//p' | head -n 1
 }
 
-# ---- The portable zip: the program, the font and the guide in one folder ----
+# ---- The portable zip: the program, the font, the guide, the licence and the
+# notices of others' components in one folder ----
 zipdir=$sandbox/zip
 mkdir -p "$zipdir"
-listing=$(cmake -E tar tf "$CELDANA_ZIP" | sed 's|/$||' | sort | tr '\n' '|')
-[ "$listing" = "Celdana|Celdana/Guia de Celdana.txt|Celdana/ZavarirOVA6.ttf|Celdana/celdana.exe|" ] ||
+listing=$(cmake -E tar tf "$CELDANA_ZIP" | sed 's|/$||' | LC_ALL=C sort | tr '\n' '|')
+[ "$listing" = "Celdana|Celdana/Avisos de terceros.txt|Celdana/Guia de Celdana.txt|Celdana/Licencia.txt|Celdana/ZavarirOVA6.ttf|Celdana/celdana.exe|Celdana/diccionarios|Celdana/diccionarios/en_US.aff|Celdana/diccionarios/en_US.dic|Celdana/diccionarios/es_ES.aff|Celdana/diccionarios/es_ES.dic|" ] ||
   fail "the zip holds: $listing"
 (cd "$zipdir" && cmake -E tar xf "$CELDANA_ZIP")
 cmp -s "$zipdir/Celdana/celdana.exe" "$CELDANA_EXE" || fail "the zip's program is not the one built"
 cmp -s "$zipdir/Celdana/ZavarirOVA6.ttf" "$CELDANA_FONT" || fail "the zip's font is not the braille font"
 guide_title=$(head -n 1 "$zipdir/Celdana/Guia de Celdana.txt")
 [ "$guide_title" = $'Gu\xeda de Celdana\r' ] || fail "the guide does not start with its title in Windows-1252"
+# The licence and the notices as Notepad and Celdana read them: UTF-8 with a
+# byte-order mark, CR LF.
+[ "$(head -n 1 "$zipdir/Celdana/Licencia.txt")" = $'\xef\xbb\xbf                    GNU GENERAL PUBLIC LICENSE\r' ] ||
+  fail "Licencia.txt does not start with the GPL's title after a byte-order mark"
+[ "$(head -n 1 "$zipdir/Celdana/Avisos de terceros.txt")" = $'\xef\xbb\xbf# Third-party components shipped with Celdana\r' ] ||
+  fail "\"Avisos de terceros.txt\" does not start with the notices' title after a byte-order mark"
 
 # The version resource carries the project's version.
 strings -el "$CELDANA_EXE" | grep -A1 -x FileVersion | tail -n 1 | grep -qx "$CELDANA_VERSION" ||
@@ -111,12 +132,41 @@ settings_of() {
   return 1
 }
 
+# ---- The licence page: after the welcome, the GPL's text, with the words
+# that it asks for no acceptance; leaving there installs nothing ----
+# Started as wine_run does, but without a function's subshell: its process
+# is the setup's own, so that ending it ends the setup.
+WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" "$WINE_BIN" "$CELDANA_SETUP" >/dev/null 2>&1 &
+setup_pid=$!
+probe dialog 60000 >/dev/null || fail "the setup showed no window"
+xdotool key Return # Siguiente
+licence_shown() {
+  local texts
+  texts=$(probe alltexts | iconv -f CP1252 -t UTF-8) || return 1
+  grep -q 'GNU GENERAL PUBLIC LICENSE' <<<"$texts" && grep -q 'Version 3, 29 June 2007' <<<"$texts" &&
+    grep -q 'No hace falta aceptarla para instalarlo ni para usarlo' <<<"$texts"
+}
+poll 60 licence_shown || fail "no licence page after the welcome: $(probe alltexts | iconv -f CP1252 -t UTF-8)"
+kill "$setup_pid"
+poll 30 eval '! kill -0 $setup_pid 2>/dev/null' || fail "the setup did not end"
+[ ! -e "$C/Program Files/Celdana" ] || fail "the setup left at its licence page installed something"
+
 # ---- For all users (under Wine the user is an administrator) ----
 wine_run "$CELDANA_SETUP" /S || fail "the silent setup failed"
 prog="$C/Program Files/Celdana"
 win_prog='C:\Program Files\Celdana'
 cmp -s "$prog/celdana.exe" "$CELDANA_EXE" || fail "the program is not in Program Files"
 [ -f "$prog/desinstalar.exe" ] || fail "no uninstaller"
+cmp -s "$prog/Avisos de terceros.txt" "$zipdir/Celdana/Avisos de terceros.txt" ||
+  fail "the setup did not install \"Avisos de terceros.txt\""
+cmp -s "$prog/Licencia.txt" "$zipdir/Celdana/Licencia.txt" || fail "the setup did not install Licencia.txt"
+# Every file the setup installed is the project's own or has its line in
+# THIRD-PARTY.md.
+mapfile -t installed < <(find "$prog" -type f)
+unnamed=$(files_without_notice "${installed[@]}")
+[ -z "$unnamed" ] || fail "THIRD-PARTY.md has no line for these files the setup installs: $unnamed"
+cmp -s "$prog/diccionarios/es_ES.dic" /usr/share/hunspell/es_ES.dic || fail "no Spanish dictionary beside the program"
+[ -f "$prog/diccionarios/en_US.aff" ] || fail "no English dictionary beside the program"
 lnk='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Celdana.lnk'
 shortcut=$(probe shortcut "$lnk" | tr -d '\r') || fail "no Start-menu shortcut"
 [ "$(sed -n 1p <<<"$shortcut")" = "$win_prog\\celdana.exe" ] || fail "the shortcut points to: $shortcut"
@@ -174,7 +224,7 @@ wine_run "$CELDANA_SETUP" /S || fail "the second silent setup failed"
 
 # The silent uninstaller (it finishes from a copy of itself).
 wine_run "$prog/desinstalar.exe" /S || fail "the silent uninstaller failed"
-program_files_gone() { [ ! -e "$prog/celdana.exe" ] && [ ! -e "$prog/desinstalar.exe" ] && [ ! -e "$prog/Guia de Celdana.txt" ]; }
+program_files_gone() { [ ! -e "$prog/celdana.exe" ] && [ ! -e "$prog/desinstalar.exe" ] && [ ! -e "$prog/Guia de Celdana.txt" ] && [ ! -e "$prog/diccionarios" ]; }
 uninstalled() { program_files_gone && ! wine_run reg query "$key" >/dev/null 2>&1; }
 poll 60 uninstalled || fail "still there after uninstalling: $(ls "$prog" 2>/dev/null | tr '\n' ' ')$(wine_run reg query "$key" >/dev/null 2>&1 && echo '(uninstall entry)')"
 [ ! -e "$C/ProgramData/Microsoft/Windows/Start Menu/Programs/Celdana.lnk" ] || fail "Start-menu shortcut left"

@@ -6,14 +6,17 @@
 # when asked for by name.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../lib/failure_report.sh"
 
 sandbox=$(mktemp -d /tmp/celdana-prefix-test.XXXXXX)
 cleanup() {
   set +e
+  stop_watchdog
   stop_wine
   rm -rf "$sandbox"
 }
 trap cleanup EXIT
+start_watchdog_for_ctest
 
 user_prefix=$sandbox/user-prefix
 mkdir -p "$user_prefix/drive_c"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ansi_case.h"
+#include "core/text/ansi_case.h"
 
 namespace celdana {
 namespace {

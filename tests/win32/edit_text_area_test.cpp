@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "win32/encoding.h"
+#include "win32/documents/encoding.h"
 #include "win32_test_support.h"
 
 namespace celdana::win32 {
@@ -120,6 +120,30 @@ TEST(EditTextArea, TellsOfEveryChangeBeforeItHappens) {
     for (std::size_t i = 3; i < seen.size(); ++i) EXPECT_EQ(seen[i], "0:abc");
 }
 
+// A snapshot is the cached text itself, shared: it stays as it was taken
+// while the area changes, and messages that change nothing (the caret's
+// blink above all, twice a second) neither drop the cache nor tell of a change.
+TEST(EditTextArea, SnapshotsStayAsTakenAndIdleMessagesKeepTheCache) {
+    EditHost host;
+    EditTextArea area(host.Edit());
+    area.SetText("hola");
+    int changes = 0;
+    area.SetBeforeChange([&](int) { ++changes; });
+    const auto snapshot = area.TextSnapshot();
+    constexpr UINT kCaretBlink = 0x0118;
+    for (UINT msg : {kCaretBlink, UINT(WM_TIMER), UINT(WM_GETTEXTLENGTH), UINT(EM_GETSEL)})
+        SendMessageW(host.Edit(), msg, 0, 0);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(area.TextSnapshot(), snapshot) << "the cache was dropped";
+
+    area.SetSelStart(4);
+    area.ReplaceSelection(" mundo");
+    EXPECT_EQ(*snapshot, "hola");
+    EXPECT_EQ(area.Text(), "hola mundo");
+    EXPECT_EQ(*area.TextSnapshot(), "hola mundo");
+    EXPECT_EQ(changes, 1);
+}
+
 TEST(EditTextArea, KeyHandlersSeeEveryKeyAndCanSwallowIt) {
     EditHost host;
     EditTextArea area(host.Edit());
@@ -197,11 +221,7 @@ TEST(EditTextArea, AnOverlongRunWrapsInsideAndCanBeWalkedBack) {
     }
     testing::FocusOn(host.Window(), host.Edit());
     area.SetSelStart(5 + 2000);
-    testing::SendKey(VK_CONTROL, true);
-    testing::SendKey(VK_LEFT, true);
-    testing::SendKey(VK_LEFT, false);
-    testing::SendKey(VK_CONTROL, false);
-    testing::Pump();
+    ASSERT_TRUE(testing::PressKeys({VK_CONTROL, VK_LEFT}));
     EXPECT_LT(area.SelStart(), 5 + 2000);
     EXPECT_GT(area.SelStart(), 5);
 }

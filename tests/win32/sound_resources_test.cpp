@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/sound_catalogue.h"
-#include "win32/encoding.h"
+#include "app/sounds/sound_catalogue.h"
+#include "win32/documents/encoding.h"
 
 namespace celdana::win32 {
 namespace {
@@ -53,7 +53,7 @@ TEST(SoundResources, EveryCatalogueSoundIsAWaveResourceOfItsFormatAndLength) {
     HMODULE exe = LoadLibraryExW(ToWide(CELDANA_EXE_PATH).c_str(), nullptr,
                                  LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
     ASSERT_NE(exe, nullptr) << "cannot load " << CELDANA_EXE_PATH;
-    ASSERT_EQ(SoundCatalogue().size(), 29u);
+    ASSERT_EQ(SoundCatalogue().size(), 30u);
     for (const SoundResource& sound : SoundCatalogue()) {
         const std::string name(sound.name);
         SCOPED_TRACE(name);

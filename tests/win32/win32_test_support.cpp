@@ -1,5 +1,7 @@
 #include "win32_test_support.h"
 
+#include <iterator>
+
 namespace celdana::win32::testing {
 
 void Pump(HACCEL accelerators, HWND acceleratorWindow, int quietMs) {
@@ -43,6 +45,35 @@ void SendKey(std::uint16_t vk, bool down) {
     input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
     input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
     SendInput(1, &input, sizeof input);
+}
+
+namespace {
+
+// The key-ups the thread has taken from its queue, counted by a message hook
+// (so also those a modal loop or an accelerator takes).
+int keyUpsTaken = 0;
+
+LRESULT CALLBACK CountKeyUps(int code, WPARAM removed, LPARAM lp) {
+    const MSG* msg = reinterpret_cast<const MSG*>(lp);
+    if (code == HC_ACTION && removed == PM_REMOVE &&
+        (msg->message == WM_KEYUP || msg->message == WM_SYSKEYUP))
+        ++keyUpsTaken;
+    return CallNextHookEx(nullptr, code, removed, lp);
+}
+
+}  // namespace
+
+bool PressKeys(std::initializer_list<std::uint16_t> keys, HACCEL accelerators, HWND acceleratorWindow,
+               int timeoutMs) {
+    HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, &CountKeyUps, nullptr, GetCurrentThreadId());
+    keyUpsTaken = 0;
+    for (auto key : keys) SendKey(key, true);
+    for (auto it = std::rbegin(keys); it != std::rend(keys); ++it) SendKey(*it, false);
+    const int expected = static_cast<int>(keys.size());
+    const bool taken =
+        PumpUntil([&] { return keyUpsTaken >= expected; }, accelerators, acceleratorWindow, timeoutMs);
+    UnhookWindowsHookEx(hook);
+    return taken;
 }
 
 void SendCharacter(wchar_t c) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 namespace celdana::win32::testing {
 
@@ -24,6 +25,14 @@ void FocusOn(HWND topLevel, HWND focus);
 
 // Real key input, with the virtual key and its scan code.
 void SendKey(std::uint16_t vk, bool down);
+
+// Presses the keys in order and lets them go in reverse order (a chord such
+// as Alt+Down), with real key input, then dispatches messages as Pump does
+// until the thread has taken every key-up from its queue and the queue is
+// quiet; false when that does not happen within `timeoutMs`. A quiet time
+// alone is not enough: on a loaded machine the input can come later.
+bool PressKeys(std::initializer_list<std::uint16_t> keys, HACCEL accelerators = nullptr,
+               HWND acceleratorWindow = nullptr, int timeoutMs = 20000);
 
 // A character typed as a screen reader types it (KEYEVENTF_UNICODE): the key
 // events of VK_PACKET around its WM_CHAR.

@@ -5,7 +5,7 @@
 #include "fakes/fake_ports.h"
 #include "win32/edit_text_area.h"
 #include "win32/main_form.h"
-#include "win32/moving_text_form.h"
+#include "win32/moving_text/form.h"
 #include "win32_test_support.h"
 
 namespace celdana::win32 {

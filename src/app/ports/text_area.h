@@ -1,9 +1,45 @@
 #pragma once
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
 namespace celdana {
+
+// A text area's own copy of its text, which another thread may keep and read
+// while the area goes on changing: Share() hands it over without a copy, and
+// the area copies its text at a change only while a shared one is still
+// kept (a worker writing it out). The text replaced then stays alive until
+// the next such copy, so that a reference taken before the change on this
+// thread never dangles.
+class CopyOnWriteText {
+public:
+    const std::string& Get() const { return *text_; }
+    std::shared_ptr<const std::string> Share() const { return text_; }
+    // The text to change in place.
+    std::string& Edit() {
+        if (Shared()) Retire(std::make_shared<std::string>(*text_));
+        return *text_;
+    }
+    // The text to replace whole: nothing is copied.
+    std::string& Overwrite() {
+        if (Shared()) Retire(std::make_shared<std::string>());
+        return *text_;
+    }
+
+private:
+    bool Shared() const {
+        if (text_.use_count() > 1) return true;
+        // The last other owner let it go: what it read happens before what is written now.
+        std::atomic_thread_fence(std::memory_order_acquire);
+        return false;
+    }
+    void Retire(std::shared_ptr<std::string> next) { retired_ = std::exchange(text_, std::move(next)); }
+
+    std::shared_ptr<std::string> text_ = std::make_shared<std::string>();
+    std::shared_ptr<std::string> retired_;
+};
 
 // A multi-line text area holding Windows-1252 text with CR LF line breaks.
 // Positions count characters before them, from 0, with CR LF as two.
@@ -12,6 +48,9 @@ public:
     virtual ~TextArea() = default;
 
     virtual const std::string& Text() const = 0;
+    // The text as it is now, to be read on another thread: taken without a
+    // copy (see CopyOnWriteText).
+    virtual std::shared_ptr<const std::string> TextSnapshot() const = 0;
     // Replaces the whole text (not undoable, resets the caret). Prefer
     // ReplaceRange for edits: it keeps screen readers and undo calm.
     void SetText(const std::string& text) {

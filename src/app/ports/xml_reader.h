@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "core/xml_events.h"
+#include "core/documents/xml_events.h"
 
 namespace celdana {
 

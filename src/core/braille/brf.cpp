@@ -8,11 +8,11 @@
 #include <string_view>
 #include <utility>
 
-#include "core/ansi_case.h"
 #include "core/braille/embosser_code.h"
 #include "core/braille/file_code.h"
-#include "core/character_classes.h"
-#include "core/lines.h"
+#include "core/text/ansi_case.h"
+#include "core/text/character_classes.h"
+#include "core/text/lines.h"
 
 namespace celdana::braille {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/braille/keyboard_cells.h"
-#include "core/character_classes.h"
+#include "core/text/character_classes.h"
 
 namespace celdana::braille {
 namespace {

@@ -3,9 +3,9 @@
 #include <array>
 #include <utility>
 
-#include "core/blanks.h"
-#include "core/character_classes.h"
-#include "core/lines.h"
+#include "core/text/blanks.h"
+#include "core/text/character_classes.h"
+#include "core/text/lines.h"
 
 namespace celdana::braille {
 namespace {

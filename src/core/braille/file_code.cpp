@@ -7,7 +7,7 @@
 
 #include "core/braille/file_code_passes.h"
 #include "core/braille/file_code_tables.h"
-#include "core/lines.h"
+#include "core/text/lines.h"
 
 namespace celdana::braille {
 

@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "core/ansi_case.h"
-#include "core/character_classes.h"
-#include "core/cp1252_literal.h"
+#include "core/text/ansi_case.h"
+#include "core/text/character_classes.h"
+#include "core/text/cp1252_literal.h"
 
 namespace celdana::braille::codigo {
 

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/ansi_case.h"
 #include "core/braille/cell_rules.h"
 #include "core/braille/keyboard_cells.h"
+#include "core/text/ansi_case.h"
 
 namespace celdana {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "core/braille/brf.h"
 #include "core/braille/keyboard_cells.h"
-#include "core/cp1252.h"
-#include "core/unicode_text.h"
+#include "core/text/cp1252.h"
+#include "core/text/unicode_text.h"
 
 namespace celdana::braille {
 

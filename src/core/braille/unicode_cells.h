@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/file_kind.h"
+#include "core/documents/file_kind.h"
 
 namespace celdana::braille {
 
