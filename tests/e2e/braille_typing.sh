@@ -32,7 +32,7 @@ poll 30 played_at_least "Let_s async" 16 || true  # the last sound's trace may t
 [ "$(probe caret)" = "16" ] || fail "caret is $(probe caret), not after the text"
 
 played=$(sounds_played)
-first=$(printf '%s\n' "$played" | head -1)
+first=${played%%$'\n'*}
 [ "$first" = "Ponpapel async" ] || fail "start-up sound is '$first'"
 presses=$(printf '%s\n' "$played" | grep -c '^Let_p async$' || true)
 letters=$(printf '%s\n' "$played" | grep -c '^Let_s async$' || true)

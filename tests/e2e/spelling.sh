@@ -46,7 +46,7 @@ next_dialog
 expect_word Celdanita "Un abrazo de Celdanita." Porcelanita
 xdotool key alt+a                       # Añadir al diccionario
 box=$(probe okbox 20000) || fail "no closing message"
-printf '%s\n' "$box" | grep -q 'ha terminado.' || fail "closing message: $box"
+grep -q 'ha terminado.' <<<"$box" || fail "closing message: $box"
 
 expected=$(printf 'Hola Ana:\r\nTe escribo para contarte que el jardin de la casa tiene una canci\xf3n. Qeu bonito.\r\nOtra vez que digo que el jardin es grande.\r\nUn abrazo de Celdanita.\r\n')
 poll 10 text_is "$expected" || fail "text after the review: $(probe text)"
@@ -70,7 +70,7 @@ no_errors_said() {
   xdotool key F7
   local box
   box=$(probe okbox 10000) || return 1
-  printf '%s\n' "$box" | grep -q 'No hay errores ortogr'
+  grep -q 'No hay errores ortogr' <<<"$box"
 }
 poll 60 no_errors_said || fail "the added word was flagged after a restart"
 probe close

@@ -12,7 +12,7 @@ dictionary_ready() {
   xdotool key alt+F7
   local box
   box=$(probe okbox 5000) || return 1
-  printf '%s\n' "$box" | grep -q 'No hay errores'
+  grep -q 'No hay errores' <<<"$box"
 }
 
 # Braille keys.

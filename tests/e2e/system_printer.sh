@@ -124,9 +124,9 @@ choose() {
   local item=$1 caption=$2 items index
   probe dialogtitled "$caption" 20000 || fail "no dialog '$caption'"
   items=$(probe listitems) || fail "the dialog '$caption' shows no list"
-  index=$(printf '%s\n' "$items" | sed 's/^\* //' | grep -nxF "$item" | cut -d: -f1 | head -1)
+  index=$(sed 's/^\* //' <<<"$items" | grep -nxF "$item" | cut -d: -f1 | sed -n 1p)
   [ -n "$index" ] || fail "'$item' is not in the list: $items"
-  printf '%s\n' "$items" | head -1 | grep -q '^\* ' || fail "the list does not start on its first item: $items"
+  [[ $items == '* '* ]] || fail "the list does not start on its first item: $items"
   for _ in $(seq 2 "$index"); do xdotool key Down; done
   xdotool key Return
   # What follows (the next question, the job's message) is a dialog with

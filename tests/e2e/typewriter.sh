@@ -15,13 +15,13 @@ poll 60 text_is "$expected" || fail "typed text is '$(probe text | od -c | head 
 poll 30 played_at_least "ME_carro async" 1 || true  # the last sound's trace may trail the text
 
 played=$(sounds_played)
-[ "$(printf '%s\n' "$played" | head -1)" = "me_Ponp async" ] || fail "no typewriter paper at start-up"
+[ "${played%%$'\n'*}" = "me_Ponp async" ] || fail "no typewriter paper at start-up"
 keys=$(printf '%s\n' "$played" | grep -c '^ME_T_P async$' || true)
 spaces=$(printf '%s\n' "$played" | grep -c '^ME_E_P async$' || true)
 [ "$keys" -eq 9 ] || fail "ME_T_P played $keys times for 9 letters"
 [ "$spaces" -eq 1 ] || fail "ME_E_P played $spaces times for 1 space"
-printf '%s\n' "$played" | grep -q '^ME_carro async$' || fail "Enter did not return the carriage"
-if printf '%s\n' "$played" | grep -qE '^(Let_p|Let_s|Bajo|Alto) '; then fail "braille sounds in typewriter mode"; fi
+grep -q '^ME_carro async$' <<<"$played" || fail "Enter did not return the carriage"
+if grep -qE '^(Let_p|Let_s|Bajo|Alto) ' <<<"$played"; then fail "braille sounds in typewriter mode"; fi
 
 close_answering_no
 wait_exit 60 || fail "the program did not end after closing"

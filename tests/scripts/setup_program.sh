@@ -80,7 +80,7 @@ guide_title=$(head -n 1 "$zipdir/Celdana/Guia de Celdana.txt")
 # The version resource carries the project's version.
 strings -el "$CELDANA_EXE" | grep -A1 -x FileVersion | tail -n 1 | grep -qx "$CELDANA_VERSION" ||
   fail "celdana.exe's FileVersion is not $CELDANA_VERSION"
-strings -el "$CELDANA_EXE" | grep -qx 'Celdana, editor de texto braille' || fail "no FileDescription"
+grep -qx 'Celdana, editor de texto braille' < <(strings -el "$CELDANA_EXE") || fail "no FileDescription"
 
 start_xvfb
 start_wine

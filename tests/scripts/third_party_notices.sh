@@ -42,7 +42,7 @@ while IFS= read -r archive; do
   notice_names_library "$name" || missing+=("$name (linked into celdana.exe from $archive)")
 done <<<"$archives"
 for expected in libstdc++.a libgcc.a libmingw32.a libmingwex.a; do
-  printf '%s\n' "${checked[@]}" | grep -qxF "$expected" ||
+  grep -qxF "$expected" < <(printf '%s\n' "${checked[@]}") ||
     fail "the map shows no $expected: the link is not what this test knows (${checked[*]})"
 done
 
