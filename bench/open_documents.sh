@@ -32,7 +32,10 @@
 # Usage: bench/open_documents.sh [RUNS]   (default 5 runs of each)
 #   CELDANA_EXE=path   the build to measure (default: this tree, built in
 #                      Release into $CELDANA_BUILD/win64)
-#   CELDANA_B=path     a second build, timed beside the first
+#   CELDANA_B=path     a second build, timed beside the first; or the
+#                      platform's floor, celdana_memory_floor.exe (a bare
+#                      window with the document in its EDIT; with
+#                      CELDANA_FLOOR_SOUND=1 it also plays one sound at start)
 #   OPEN_TIME, CELDANA_PROBE, DICTIONARIES   celdana_open_time.exe,
 #                      celdana_probe.exe and the dictionaries' folder; with
 #                      these and CELDANA_EXE nothing is built
