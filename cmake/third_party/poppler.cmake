@@ -1,4 +1,5 @@
-# Poppler reads PDF documents for the Windows build. FreeType first, then
+# Poppler reads PDF documents. The native tree links Debian's
+# libpoppler-private-dev; the Windows tree builds FreeType first, then
 # Poppler's own library, both static and built with the project's MinGW
 # toolchain from Debian's source packages (CELDANA_THIRD_PARTY_SOURCES), once
 # per build tree: ExternalProject keeps their build folders and builds them
@@ -7,6 +8,14 @@
 # (Windows finds its own fonts); only the text is read.
 #
 # Gives the target celdana_poppler: Poppler's headers and libraries.
+
+if(NOT CELDANA_WINDOWS)
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(POPPLER REQUIRED IMPORTED_TARGET poppler)
+  add_library(celdana_poppler INTERFACE)
+  target_link_libraries(celdana_poppler INTERFACE PkgConfig::POPPLER)
+  return()
+endif()
 
 include(ExternalProject)
 

@@ -292,6 +292,9 @@ private:
     // A sign or a cell applied to the text with its rules, as one undoable
     // edit: the character it typed (none for a sign or a second number sign).
     std::optional<char> AplicarCelda(const std::string& acorde);
+    // A character written from a cell: announced, and followed by the
+    // misspelt-word sound when it ends a misspelt word.
+    void AvisarCaracterEscrito(char caracter);
     int CalcularLinea(int caret) const;  // LineaActual's rule for any caret
     // Caret keys going down: sounds and column.
     void TeclaSuprimir(const std::string& texto, int caret);

@@ -96,12 +96,7 @@ void TForm1::Memo1Celda(unsigned char puntos) {
     // Typewriter mode: the key struck, and the character the braille
     // keyboard would write; the column stays as typewriter keys leave it.
     Sonar(puntos == 0 ? sound::ME_E_P : sound::ME_T_P);
-    if (const auto caracter = AplicarCelda(acorde)) {
-        const bool error =
-            ortografia::TerminaPalabra(*caracter) && ErrorAlEscribir(Memo1.Text(), PosicionInsercion_ - 1);
-        AnunciarCaracter(*caracter, error);
-        if (error) SonarErrorOrtografico();
-    }
+    if (const auto caracter = AplicarCelda(acorde)) AvisarCaracterEscrito(*caracter);
 }
 
 void TForm1::Memo1CaracterEnviado(char& key) {
@@ -255,12 +250,16 @@ void TForm1::Celda(const std::string& acorde) {
     if (!caracter) return;
     ++ColumnaActual_;
     Caracter_ = *caracter;
+    Sonar(sound::Let_s);
+    AvisarCaracterEscrito(*caracter);
+}
+
+void TForm1::AvisarCaracterEscrito(char caracter) {
     // The character typed stands just before the caret: a blank or a sign
     // there ends the word before it.
     const bool error =
-        ortografia::TerminaPalabra(*caracter) && ErrorAlEscribir(Memo1.Text(), PosicionInsercion_ - 1);
-    Sonar(sound::Let_s);
-    AnunciarCaracter(*caracter, error);
+        ortografia::TerminaPalabra(caracter) && ErrorAlEscribir(Memo1.Text(), PosicionInsercion_ - 1);
+    AnunciarCaracter(caracter, error);
     if (error) SonarErrorOrtografico();
 }
 

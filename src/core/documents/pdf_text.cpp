@@ -7,6 +7,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "core/text/character_classes.h"
+#include "core/text/cp1252.h"
 #include "core/text/unicode_text.h"
 
 namespace celdana {
@@ -15,15 +17,11 @@ namespace {
 // ---------------------------------------------------------------------------
 // Characters
 
-// The first code point of UTF-8 text (0 when there is none or it is broken).
+// The first code point of UTF-8 text (0 when there is none; a broken one is
+// no letter, no hyphen and no sign).
 char32_t PrimerCaracter(std::string_view s) {
-    if (s.empty()) return 0;
-    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    const unsigned char c = b(0);
-    if (c < 0x80) return c;
-    if ((c & 0xE0) == 0xC0 && s.size() >= 2) return ((c & 0x1F) << 6) | (b(1) & 0x3F);
-    if ((c & 0xF0) == 0xE0 && s.size() >= 3) return ((c & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
-    return 0;
+    std::size_t i = 0;
+    return s.empty() ? 0 : LeerUtf8(s, i);
 }
 
 // The last code point of UTF-8 text and where it starts.
@@ -49,13 +47,14 @@ bool EsLetra(char32_t c) {
 struct Cambio {
     std::string_view de, a;
 };
+constexpr std::string_view kVineta = "\xE2\x80\xA2";
 constexpr Cambio kCambios[] = {
-    {"\xEF\xAC\x80", "ff"},           {"\xEF\xAC\x81", "fi"},           {"\xEF\xAC\x82", "fl"},
-    {"\xEF\xAC\x83", "ffi"},          {"\xEF\xAC\x84", "ffl"},          {"\xEF\xAC\x85", "st"},
-    {"\xEF\xAC\x86", "st"},           {"\xEF\x82\xB7", "\xE2\x80\xA2"}, {"\xEF\x82\xA7", "\xE2\x80\xA2"},
-    {"\xEF\x83\x98", "\xE2\x80\xA2"}, {"\xEF\x82\xA8", "\xE2\x80\xA2"}, {"\xEF\x81\xB6", "\xE2\x80\xA2"},
-    {"\xEF\x83\xBC", "\xE2\x80\xA2"}, {"\xE2\x97\x8F", "\xE2\x80\xA2"}, {"\xE2\x96\xAA", "\xE2\x80\xA2"},
-    {"\xE2\x97\xA6", "\xE2\x80\xA2"}, {"\xE2\x96\xA0", "\xE2\x80\xA2"},
+    {"\xEF\xAC\x80", "ff"},    {"\xEF\xAC\x81", "fi"},    {"\xEF\xAC\x82", "fl"},
+    {"\xEF\xAC\x83", "ffi"},   {"\xEF\xAC\x84", "ffl"},   {"\xEF\xAC\x85", "st"},
+    {"\xEF\xAC\x86", "st"},    {"\xEF\x82\xB7", kVineta}, {"\xEF\x82\xA7", kVineta},
+    {"\xEF\x83\x98", kVineta}, {"\xEF\x82\xA8", kVineta}, {"\xEF\x81\xB6", kVineta},
+    {"\xEF\x83\xBC", kVineta}, {"\xE2\x97\x8F", kVineta}, {"\xE2\x96\xAA", kVineta},
+    {"\xE2\x97\xA6", kVineta}, {"\xE2\x96\xA0", kVineta},
 };
 
 std::string Normalizar(std::string_view s) {
@@ -84,8 +83,6 @@ std::string Normalizar(std::string_view s) {
     return r;
 }
 
-constexpr std::string_view kVineta = "\xE2\x80\xA2";
-
 // A list mark on its own: a bullet or dash, or a number or letter with "."
 // or ")" ("1.", "a)", "iv.").
 bool EsMarcaDeLista(std::string_view t) {
@@ -96,8 +93,7 @@ bool EsMarcaDeLista(std::string_view t) {
     if (fin != '.' && fin != ')') return false;
     const std::string_view cuerpo = t.substr(0, t.size() - 1);
     if (cuerpo.empty() || cuerpo.size() > 4) return false;
-    const bool digitos =
-        std::all_of(cuerpo.begin(), cuerpo.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool digitos = std::all_of(cuerpo.begin(), cuerpo.end(), EsDigito);
     const bool letras =
         std::all_of(cuerpo.begin(), cuerpo.end(), [](char c) { return c >= 'a' && c <= 'z'; });
     return digitos ||
@@ -188,7 +184,7 @@ struct Bloque {
 std::string Clave(std::string_view t) {
     std::string r(t);
     for (char& c : r)
-        if (c >= '0' && c <= '9') c = '#';
+        if (EsDigito(c)) c = '#';
     return r;
 }
 

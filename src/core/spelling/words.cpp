@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/text/character_classes.h"
+
 namespace celdana::ortografia {
 namespace {
 
@@ -12,8 +14,7 @@ constexpr char kOrdinalMasculino = '\xBA';      // º
 constexpr char kOrdinalFemenino = '\xAA';       // ª
 
 bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\xA0'; }
-bool EsDigitoU(char c) { return c >= '0' && c <= '9'; }
-bool UneANumero(char c) { return EsDigitoU(c) || c == kOrdinalMasculino || c == kOrdinalFemenino; }
+bool UneANumero(char c) { return EsDigito(c) || c == kOrdinalMasculino || c == kOrdinalFemenino; }
 bool EsApostrofo(char c) { return c == kApostrofo || c == kApostrofoTipografico; }
 
 // A blank-separated token that is a web or e-mail address.

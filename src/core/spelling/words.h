@@ -33,10 +33,10 @@ std::vector<Palabra> PalabrasARevisar(std::string_view texto, int desde = 0, int
 bool RecorrerPalabras(std::string_view texto, int desde, int hasta,
                       const std::function<bool(const Palabra&)>& f);
 
-// The word to check that ends just before `fin`, when the character at
-// `fin` (or the end of the text) finishes it; nothing when the text before
-// `fin` ends in no such word. Used when a blank, a sign or a line break has
-// just been typed at `fin`.
+// The word to check that ends just before `fin`; nothing when the text
+// before `fin` ends in no such word. Whether what stands at `fin` finishes a
+// word is the caller's to know (TerminaPalabra): used when a blank, a sign
+// or a line break has just been typed there.
 std::optional<Palabra> PalabraTerminadaEn(std::string_view texto, int fin);
 
 // Whether a typed character finishes a word: a blank, a line break or a

@@ -87,10 +87,11 @@ bool LeerPagina(TextPage& texto, PaginaPdf& pagina, std::size_t& caracteres, con
 
 }  // namespace
 
-PopplerPdfReader::PopplerPdfReader() { IniciarPoppler(); }
-
 LecturaPdf PopplerPdfReader::Read(const std::string& bytes, const std::string& clave,
                                   const LimitesPdf& limites) {
+    // Poppler's settings are made with the first PDF, not at start-up: most
+    // sessions never open one.
+    IniciarPoppler();
     LecturaPdf lectura;
     std::unique_ptr<PDFDoc> doc;
     for (const std::string& forma : FormasDeLaClave(clave)) {

@@ -8,7 +8,6 @@ namespace celdana {
 
 class PopplerPdfReader : public PdfReader {
 public:
-    PopplerPdfReader();
     LecturaPdf Read(const std::string& bytes, const std::string& clave, const LimitesPdf& limites) override;
 };
 

@@ -35,7 +35,7 @@ void HunspellSpellChecker::Load(const std::string& folder, const std::string& na
     dictionary_.reset();
     failure_.clear();
     state_.store(State::Loading, std::memory_order_release);
-    const std::string base = Utf8Of(PathOf(folder) / PathOf(Cp1252AUtf8(name)));
+    const std::string base = Utf8Of(PathOf(folder) / RutaDesdeTexto(name));
     const std::string aff = libraryPath_(base + ".aff");
     const std::string dic = libraryPath_(base + ".dic");
     const std::string shown = ortografia::NombreDeIdioma(name);
@@ -70,8 +70,7 @@ std::vector<std::string> HunspellSpellChecker::Dictionaries(const std::string& f
     std::vector<std::string> files;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(PathOf(folder), error)) {
-        const std::u8string name = entry.path().filename().u8string();
-        files.push_back(Utf8ACp1252(std::string(name.begin(), name.end())));
+        files.push_back(TextoDesdeRuta(entry.path().filename()));
     }
     return ortografia::DiccionariosDe(files);
 }
