@@ -17,6 +17,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../scripts/lib/common.sh"
+source "$here/compare_lib.sh"
 runs=${1:-3}
 CELDANA_EXE=${CELDANA_EXE:-$CELDANA_BUILD/win64/celdana.exe}
 CELDANA_PROBE=${CELDANA_PROBE:-$CELDANA_BUILD/win64/celdana_probe.exe}
@@ -36,10 +37,6 @@ cleanup() {
 trap cleanup EXIT
 start_xvfb
 start_wine "$work/wineprefix"
-# The braille font in place, as after the first start, so that no question
-# about it waits at start-up.
-mkdir -p "$work/wineprefix/drive_c/windows/Fonts"
-cp "$CELDANA_ROOT/resources/ZavarirOVA6.ttf" "$work/wineprefix/drive_c/windows/Fonts/"
 
 probe() { wine_run "$CELDANA_PROBE" "$@" 2>/dev/null | tr -d '\r'; }
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
@@ -103,7 +100,6 @@ steps_in() {
   echo "$steps"
 }
 
-median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
 
 declare -A paste open moves
 for run in $(seq 1 "$runs"); do

@@ -46,6 +46,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 export CELDANA_BUILD=${CELDANA_BUILD:-/tmp/celdana-bench-build}
 source "$here/../scripts/lib/common.sh"
+source "$here/compare_lib.sh"
 runs=${1:-5}
 rows=${ROWS:-"none book1mb book10mb letter1mb 1mb-off runs words binary"}
 
@@ -107,7 +108,6 @@ lines("palabras_10kb.txt", 100 << 10,
 open(os.path.join(work, "binario_1mb.dat"), "wb").write(random.randbytes(1 << 20))
 PY
 
-notepad_setting() { wine_run reg add 'HKCU\Software\Microsoft\Notepad' /v "$1" /t "$2" /d "$3" /f >/dev/null 2>&1; }
 notepad_setting iPointSize REG_DWORD 130 # tenths of a point
 notepad_setting lfFaceName REG_SZ "Courier New"
 
@@ -129,7 +129,7 @@ measure() { # program(a|b|notepad) file chars
   cd "$work/docs"
   if [ "$2" = binario_1mb.dat ]; then
     # The listing question: "No" (every byte as its number).
-    (wine_run "$probe_exe" dialog 60000 >/dev/null && sleep 0.2 && xdotool key n) >/dev/null 2>&1 &
+    (wine_run "$probe_exe" dialog 60000 >/dev/null && xdotool key n) >/dev/null 2>&1 &
   fi
   out=$(wine_run "$launcher" "$3" "$caption" "$program" ${2:+"$2"} 2>/dev/null | tr -d '\r' || true)
   wait
@@ -140,10 +140,6 @@ measure() { # program(a|b|notepad) file chars
   esac
 }
 
-median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-# The median of the run-by-run ratios of two columns of numbers.
-ratios() { paste -d' ' <(printf '%s\n' "$1") <(printf '%s\n' "$2") |
-  awk '$1 ~ /^[0-9.]+$/ && $2 ~ /^[0-9.]+$/ && $2 > 0 { printf "%.3f\n", $1 / $2 }' | median; }
 mb() { awk -v k="$1" 'BEGIN { if (k == "-" || k == 0) print "-"; else printf "%.1f", k / 1024 }'; }
 
 header() {

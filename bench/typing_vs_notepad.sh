@@ -17,6 +17,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 export CELDANA_BUILD=${CELDANA_BUILD:-/tmp/celdana-bench-build}
 source "$here/../scripts/lib/common.sh"
+source "$here/compare_lib.sh"
 runs=${1:-3}
 keys=${2:-40}
 
@@ -41,13 +42,7 @@ fi
 CELDANA_EXE=${CELDANA_EXE:-$CELDANA_BUILD/win64/celdana.exe}
 KEY_COMMIT=${KEY_COMMIT:-$CELDANA_BUILD/win64/celdana_key_commit.exe}
 
-# The braille font in place, as after the first start: no question about it
-# at start-up.
-fonts="$WINEPREFIX/drive_c/windows/Fonts"
-[ -f "$fonts/ZavarirOVA6.ttf" ] || { mkdir -p "$fonts" && cp "$CELDANA_ROOT/resources/ZavarirOVA6.ttf" "$fonts/"; }
-
 # Notepad as Celdana's document is: word wrap on, Courier New, 13 points.
-notepad_setting() { wine_run reg add 'HKCU\Software\Microsoft\Notepad' /v "$1" /t "$2" /d "$3" /f >/dev/null 2>&1; }
 notepad_setting fWrap REG_DWORD 1
 notepad_setting iPointSize REG_DWORD 130
 notepad_setting lfFaceName REG_SZ "Courier New"
@@ -88,9 +83,6 @@ notepad() { # [document]
     tr -d '\r' | awk '/^median_us/ { print $2 }'
 }
 
-median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-ratios() { paste -d' ' <(printf '%s\n' "$1") <(printf '%s\n' "$2") |
-  awk '$1 ~ /^[0-9.]+$/ && $2 ~ /^[0-9.]+$/ && $2 > 0 { printf "%.3f\n", $1 / $2 }' | median; }
 
 echo "Key commit from outside: Celdana's chord (J's key-up) and notepad's key (its key-down) until the"
 echo "EDIT holds the character; $keys keys a run, medians of $runs runs; load $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -50,7 +50,6 @@ cmp -s "$E2E_DIR/louis_salida.txt" "$E2E_DIR/louis_libro.txt" ||
 grep -q 'Canción' "$E2E_DIR/louis_salida.txt" || fail "liblouis read no Spanish text from salida.brf"
 
 # Ctrl+G writes BRF again.
-text_ends_with() { probe text | tail -c "${#1}" | grep -qF -- "$1"; }
 xdotool key ctrl+End
 xdotool type --delay 40 " Fin."
 poll 20 text_ends_with " Fin." || fail "the typed words did not arrive"

@@ -24,7 +24,6 @@ grep -q "$first_sentence" "$E2E_DIR/rtf.txt" || fail "the RTF's text was not sho
 grep -q 'rtf1' "$E2E_DIR/rtf.txt" && fail "RTF markup in the text"
 
 # Type at the end and save: the file on disk holds exactly the text shown.
-text_ends_with() { probe text | tail -c "${#1}" | grep -qF -- "$1"; }
 xdotool key ctrl+End
 xdotool type --delay 40 " Fin."
 poll 20 text_ends_with " Fin." || fail "the typed words did not arrive"

@@ -162,6 +162,8 @@ windows_path() { printf 'Z:%s' "$1" | tr '/' '\\'; }
 
 # True when the main window's caption is $1.
 caption_is() { [ "$(probe caption)" = "$1" ]; }
+# True when the document ends with the text $1.
+text_ends_with() { probe text | tail -c "${#1}" | grep -qF -- "$1"; }
 
 # Types the full name of the file $1 into the name box of the open or save
 # dialog shown. The dialog fills its name box once it has listed the folder,

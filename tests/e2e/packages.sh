@@ -69,7 +69,6 @@ poll 20 caption_is "tarea.docx - Celdana" || fail "caption after Save As: $(prob
 diff <(libreoffice_text "$docs/tarea.docx") <(shown_as_libreoffice) >"$E2E_DIR/diff.txt" ||
   fail "LibreOffice reads another text from tarea.docx: $(head -20 "$E2E_DIR/diff.txt")"
 # Ctrl+G writes Word again.
-text_ends_with() { probe text | tail -c "${#1}" | grep -qF -- "$1"; }
 xdotool key ctrl+End
 xdotool type --delay 40 "Otra linea mas."
 poll 20 text_ends_with "Otra linea mas." || fail "the typed words did not arrive"

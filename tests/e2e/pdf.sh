@@ -32,7 +32,6 @@ open_by_name "$docs/informe.pdf" "informe.txt - Celdana"
 probe text | grep -aq $'^Enero\t120\t45\r$' || fail "the table's row is not one line of cells"
 
 # Ctrl+G writes Windows text beside the PDF, never over it.
-text_ends_with() { probe text | tail -c "${#1}" | grep -qF -- "$1"; }
 xdotool key ctrl+End
 xdotool type --delay 40 "Nota final."
 poll 20 text_ends_with "Nota final." || fail "the typed words did not arrive"

@@ -279,8 +279,7 @@ ask_password() {
   xdotool key ctrl+a
   type_file_name "$E2E_DIR/clave.pdf"
   xdotool key Return
-  password_asked() { [ "$(probe dialog 1000)" = "Celdana" ]; }
-  poll 30 password_asked || fail "no password question"
+  poll 30 message_shown || fail "no password question"
 }
 ask_password
 xdotool type --delay 40 "secreto"

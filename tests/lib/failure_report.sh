@@ -35,7 +35,7 @@ on_command_failed() {
     print_call_stack
   } >&2
   # After the watchdog's stop its report, above, tells the state.
-  [ -e "$WATCHDOG_MARK" ] || report_state >&2 2>&1
+  [ -e "$WATCHDOG_MARK" ] || report_state >&2
   exit "$status"
 }
 trap on_command_failed ERR
