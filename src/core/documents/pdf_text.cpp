@@ -33,9 +33,20 @@ std::size_t InicioDelUltimo(std::string_view s) {
 }
 char32_t UltimoCaracter(std::string_view s) { return PrimerCaracter(s.substr(InicioDelUltimo(s))); }
 
+// Latin Extended-A pairs its letters capital then small, so the small ones
+// are the odd code points, except from U+0139 to U+0148 and from U+0179 to
+// U+017E, where the pairs are shifted by one; ĸ, ŉ and ſ have no capital and
+// Ÿ (U+0178) is one.
+bool EsMinusculaLatinaExtendida(char32_t c) {
+    if (c == 0x138 || c == 0x149 || c == 0x17F) return true;
+    if (c == 0x178) return false;
+    const bool desplazada = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+    return desplazada ? c % 2 == 0 : c % 2 == 1;
+}
+
 bool EsMinuscula(char32_t c) {
     return (c >= 'a' && c <= 'z') || (c >= 0xDF && c <= 0xFF && c != 0xF7) ||
-           (c >= 0x100 && c <= 0x17F && c % 2);
+           (c >= 0x100 && c <= 0x17F && EsMinusculaLatinaExtendida(c));
 }
 bool EsLetra(char32_t c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||

@@ -77,6 +77,14 @@ TEST(TextoDePaginas, Paragraphs) {
         {"a hyphen before a capital kept",
          {{"La relación entre los dos países fue hispano-", 72, 100}, {"Francesa en aquel siglo.", 72, 112}},
          "La relación entre los dos países fue hispano-Francesa en aquel siglo.\r\n"_cp1252},
+        // In Latin Extended-A the capitals are the odd code points from
+        // U+0139 to U+0148 and from U+0179 to U+017E, the even ones elsewhere.
+        {"a hyphen before a lower-case ž mended",
+         {{"La relación entre los dos países fue hispano-", 72, 100}, {"žrancesa en aquel siglo.", 72, 112}},
+         "La relación entre los dos países fue hispanožrancesa en aquel siglo.\r\n"_cp1252},
+        {"a hyphen before a capital Ž kept",
+         {{"La relación entre los dos países fue hispano-", 72, 100}, {"Žrancesa en aquel siglo.", 72, 112}},
+         "La relación entre los dos países fue hispano-Žrancesa en aquel siglo.\r\n"_cp1252},
         {"a larger font is a heading",
          {{"Capítulo uno", 72, 80, 0, 16},
           {"El texto del capítulo, que llena la línea entera", 72, 100},
