@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Memory of the real celdana.exe under Wine: with no document (without and
 # with its spelling dictionaries beside it: the dictionary's weight, and the
-# start-up's time to the window either way), with a 1 MB document given on
+# start-up's time to the window either way; and with its sounds off: the
+# platform's audio's share), with a 1 MB document given on
 # the command line, and with that document after typing chords into it. For each, the Linux process's VmRSS and VmHWM (the wine64
 # process is the Windows process) and what Windows reports for it
 # (GetProcessMemoryInfo, through celdana_memory.exe). Figures are reported,
@@ -147,6 +148,14 @@ for round in 1 2; do
     echo "start-up to the window, round $round: without dictionary $without_ms ms, with $with_ms ms"
   fi
 done
+
+# Sound off ("Sonido" in "Edición", kept in the settings): the share of
+# the platform's audio (its library, its threads and their stacks), which a
+# program without sounds never pays.
+printf '[Celdana]\r\nSonido=0\r\n' >"$work/celdana.ini"
+start "texto.txt - Celdana"
+measure "no document, sound off"
+stop
 
 start "documento.txt - Celdana" 'Z:'"$work"'/documento.txt'
 measure "1 MB document"

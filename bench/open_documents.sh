@@ -14,9 +14,10 @@
 # Both programs as a user meets them: Celdana from a fresh folder of its
 # own with its spelling dictionaries beside it and no settings (a first
 # start: braille keyboard, sound and the spelling check as you write on);
-# notepad with word wrap on and in Celdana's font, Courier New 13
-# (HKCU\Software\Microsoft\Notepad: fWrap, lfFaceName, iPointSize), and
-# once with word wrap off. A second build of Celdana (CELDANA_B) is timed
+# notepad with word wrap on, in Celdana's font, Courier New 13, and at
+# Celdana's window size (HKCU\Software\Microsoft\Notepad: fWrap,
+# lfFaceName, iPointSize, iWindowPosDX, iWindowPosDY), and once with word
+# wrap off. A second build of Celdana (CELDANA_B) is timed
 # beside the first on the same files in the same runs: an A/B of two builds.
 #
 # Documents: Spanish text in paragraphs of 30 to 90 words (a book's) of
@@ -110,6 +111,11 @@ PY
 
 notepad_setting iPointSize REG_DWORD 130 # tenths of a point
 notepad_setting lfFaceName REG_SZ "Courier New"
+# And Celdana's window size at a first start (1022 x 736): Wine keeps a
+# window's whole picture in memory, 4 bytes a pixel, so the sizes must match
+# for the memory to compare.
+notepad_setting iWindowPosDX REG_DWORD 1022
+notepad_setting iWindowPosDY REG_DWORD 736
 
 # One start of a program on a document (or none): prints "ms rss_kb", or
 # "timeout 0" when the window never showed the text.

@@ -73,8 +73,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int show) 
     RegisterClassW(&wc);
     std::wstring caption = L"Sin título - Suelo";
     if (!path.empty()) caption = path.substr(path.find_last_of(L"\\/") + 1) + L" - Suelo";
+    // Celdana's window size at a first start: Wine holds a window's whole
+    // picture, so a smaller window would hold less memory for that alone.
     HWND window = CreateWindowExW(0, wc.lpszClassName, caption.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                                  CW_USEDEFAULT, 800, 600, nullptr, nullptr, instance, nullptr);
+                                  CW_USEDEFAULT, 1022, 736, nullptr, nullptr, instance, nullptr);
     g_edit =
         CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL,
                         0, 0, 0, 0, window, nullptr, instance, nullptr);
