@@ -63,6 +63,9 @@ for run in $(seq 1 "$copy_runs"); do
   for copy in on off; do
     work=$(mktemp -d /tmp/celdana-latency.XXXXXX)
     cp "$CELDANA_BUILD/win64/celdana_latency.exe" "$work/"
+    # Without its dictionaries the first chord would stop at the message that
+    # they are missing, and the run with it.
+    cp -r "$CELDANA_BUILD/win64/diccionarios" "$work/"
     args=(--chords 60 --pace 250 --no-profile)
     [ "$copy" = off ] && args+=(--copy-off)
     line=$(cd "$work" && wine_run "$work/celdana_latency.exe" "${args[@]}" | tr -d '\r' |
