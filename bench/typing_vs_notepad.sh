@@ -2,8 +2,9 @@
 # The floor for typing: Celdana's chord commit beside Wine's notepad's key,
 # both measured from outside the program by celdana_key_commit.exe: a key
 # sent with SendInput until the program's EDIT holds the character (for
-# Celdana the chord F+J, timed from J's key-up). Notepad has word wrap on and
-# Celdana's own font (Courier New, 13 points), as Celdana's document has.
+# Celdana the chord F+J, timed from J's key-up). Notepad has word wrap on,
+# Celdana's own font (Courier New, 13 points), as Celdana's document has, and
+# Celdana's window size.
 # Each run starts both programs in turn, on no document and on 1 MB of
 # Spanish-like lines (typed at the caret where the document opens, its
 # start); a ratio is the median of the run-by-run ratios. Figures are
@@ -42,10 +43,13 @@ fi
 CELDANA_EXE=${CELDANA_EXE:-$CELDANA_BUILD/win64/celdana.exe}
 KEY_COMMIT=${KEY_COMMIT:-$CELDANA_BUILD/win64/celdana_key_commit.exe}
 
-# Notepad as Celdana's document is: word wrap on, Courier New, 13 points.
+# Notepad as Celdana's document is: word wrap on, Courier New, 13 points,
+# in a window of Celdana's size at a first start (each key repaints it).
 notepad_setting fWrap REG_DWORD 1
 notepad_setting iPointSize REG_DWORD 130
 notepad_setting lfFaceName REG_SZ "Courier New"
+notepad_setting iWindowPosDX REG_DWORD 1022
+notepad_setting iWindowPosDY REG_DWORD 736
 
 python3 - "$work/documento.txt" <<'EOF'
 import sys
