@@ -37,6 +37,9 @@
 #                      platform's floor, celdana_memory_floor.exe (a bare
 #                      window with the document in its EDIT; with
 #                      CELDANA_FLOOR_SOUND=1 it also plays one sound at start)
+#   CELDANA_B_SETTINGS=text  the settings file the second build starts with
+#                      (printf escapes), e.g. '[Celdana]\r\nSonido=0\r\n':
+#                      Celdana with its sounds off beside itself
 #   OPEN_TIME, CELDANA_PROBE, DICTIONARIES   celdana_open_time.exe,
 #                      celdana_probe.exe and the dictionaries' folder; with
 #                      these and CELDANA_EXE nothing is built
@@ -130,6 +133,9 @@ measure() { # program(a|b|notepad) file chars
     dir=$(mktemp -d "$work/$1.XXXXXX")
     cp "$work/$1.exe" "$dir/celdana.exe"
     cp -r "$dictionaries" "$dir/diccionarios"
+    if [ "$1" = b ] && [ -n "${CELDANA_B_SETTINGS:-}" ]; then
+      printf '%b' "$CELDANA_B_SETTINGS" >"$dir/celdana.ini"
+    fi
     program="$dir/celdana.exe"
   fi
   cd "$work/docs"

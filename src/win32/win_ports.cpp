@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/app_error.h"
+#include "core/wave_clip.h"
 #include "win32/check.h"
 #include "win32/documents/encoding.h"
 #include "win32/documents/file_system.h"
@@ -13,106 +14,128 @@
 
 namespace celdana::win32 {
 
+namespace {
+
+// How long the program goes without sound after finding no audio device
+// before it looks for one again (a headset plugged in).
+constexpr ULONGLONG kLookForDeviceEveryMs = 10000;
+
+}  // namespace
+
 ResourceSoundPlayer::ResourceSoundPlayer(HINSTANCE module) : module_(module) {
-    InitializeCriticalSection(&lock_);
-    wake_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
-    if (!wake_) {
-        DeleteCriticalSection(&lock_);
-        ThrowLastError("CreateEventW");
-    }
+    played_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    if (!played_) ThrowLastError("CreateEventW");
 }
 
 ResourceSoundPlayer::~ResourceSoundPlayer() {
-    if (thread_) {
-        EnterCriticalSection(&lock_);
-        stopping_ = true;
-        LeaveCriticalSection(&lock_);
-        SetEvent(wake_);
-        WaitForSingleObject(thread_, INFINITE);
-        CloseHandle(thread_);
+    if (device_) {
+        waveOutReset(device_);
+        Reclaim();
+        waveOutClose(device_);
     }
-    if (wake_) CloseHandle(wake_);
-    DeleteCriticalSection(&lock_);
+    CloseHandle(played_);
+}
+
+// The clip of a WAVE resource, found and converted the first time it plays;
+// null when there is no such resource or it is no WAVE file the player reads.
+const ResourceSoundPlayer::Clip* ResourceSoundPlayer::ClipNamed(const std::string& name) {
+    std::string key = name;
+    CharLowerBuffA(key.data(), static_cast<DWORD>(key.size()));
+    const auto known = clips_.find(key);
+    if (known != clips_.end()) return known->second.get();
+    std::unique_ptr<Clip>& clip = clips_[key];
+    HRSRC found = FindResourceW(module_, ToWide(name).c_str(), L"WAVE");
+    HGLOBAL loaded = found ? LoadResource(module_, found) : nullptr;
+    const auto* bytes = loaded ? static_cast<const unsigned char*>(LockResource(loaded)) : nullptr;
+    const std::optional<WaveClip> wave = bytes ? ParseWave(bytes, SizeofResource(module_, found)) : std::nullopt;
+    if (!wave || wave->bytes == 0) return nullptr;
+    clip = std::make_unique<Clip>();
+    if (InPlayerFormat(*wave)) {
+        clip->data = reinterpret_cast<const char*>(wave->samples);
+        clip->bytes = static_cast<DWORD>(wave->bytes);
+    } else {
+        clip->converted = ToPlayerFormat(*wave);
+        clip->data = reinterpret_cast<const char*>(clip->converted.data());
+        clip->bytes = static_cast<DWORD>(clip->converted.size() * sizeof(std::int16_t));
+    }
+    return clip.get();
+}
+
+// The device open, or just opened; false when the system has no audio
+// output (then asked again only after a while: each question costs).
+bool ResourceSoundPlayer::DeviceReady() {
+    if (device_) return true;
+    const ULONGLONG now = GetTickCount64();
+    if (now < lookAgainAt_) return false;
+    WAVEFORMATEX format{};
+    format.wFormatTag = WAVE_FORMAT_PCM;
+    format.nChannels = 1;
+    format.nSamplesPerSec = kPlayerSampleRate;
+    format.wBitsPerSample = 16;
+    format.nBlockAlign = 2;
+    format.nAvgBytesPerSec = kPlayerSampleRate * 2;
+    // Asking for the devices first spares the opening, and the thread the
+    // system starts for it, when there are none.
+    if (waveOutGetNumDevs() == 0 ||
+        waveOutOpen(&device_, WAVE_MAPPER, &format, reinterpret_cast<DWORD_PTR>(played_), 0,
+                    CALLBACK_EVENT) != MMSYSERR_NOERROR) {
+        device_ = nullptr;
+        lookAgainAt_ = now + kLookForDeviceEveryMs;
+        return false;
+    }
+    return true;
+}
+
+// Gives the device back the headers of the sounds that have ended.
+void ResourceSoundPlayer::Reclaim() {
+    while (!headers_.empty() && (headers_.front().dwFlags & WHDR_DONE)) {
+        waveOutUnprepareHeader(device_, &headers_.front(), sizeof(WAVEHDR));
+        headers_.pop_front();
+    }
+}
+
+// Waits until the device has played the sound, and no longer than the sound
+// lasts and two seconds more: a device that stops answering (unplugged)
+// never holds the window.
+void ResourceSoundPlayer::WaitUntilPlayed(WAVEHDR& header, DWORD bytes) {
+    const ULONGLONG until = GetTickCount64() + bytes * 1000ULL / (kPlayerSampleRate * 2) + 2000;
+    while (!(header.dwFlags & WHDR_DONE)) {
+        const ULONGLONG now = GetTickCount64();
+        if (now >= until) {
+            waveOutReset(device_);
+            break;
+        }
+        WaitForSingleObject(played_, static_cast<DWORD>(std::min<ULONGLONG>(until - now, 100)));
+    }
+    Reclaim();
 }
 
 void ResourceSoundPlayer::Play(const std::string& name, SoundMode mode) {
     const char* const modos[] = {" sync", " async", " queued"};
     const std::string trace = "Celdana sonido: " + name + modos[static_cast<int>(mode)];
     OutputDebugStringA(trace.c_str());
-    const DWORD flags = SND_RESOURCE | SND_NODEFAULT | (mode == SoundMode::Sync ? SND_SYNC : SND_ASYNC);
-    // The thread comes with the first sound: a session with sound off never
-    // needs it. Without a thread of their own the sounds play on the caller's.
-    if (!threadTried_) {
-        threadTried_ = true;
-        thread_ = CreateThread(nullptr, 0, &ResourceSoundPlayer::ThreadMain, this, 0, nullptr);
+    // No audio device, a missing resource: the program goes on silently.
+    const Clip* clip = ClipNamed(name);
+    if (!clip || !DeviceReady()) return;
+    Reclaim();
+    // A queued sound waits its turn on the device; any other cuts what plays.
+    if (mode != SoundMode::Queued && !headers_.empty()) {
+        waveOutReset(device_);
+        Reclaim();
     }
-    if (!thread_) {  // no thread could be made: play here
-        PlaySoundW(ToWide(name).c_str(), module_, flags);
+    WAVEHDR& header = headers_.emplace_back();
+    header.lpData = const_cast<char*>(clip->data);  // only read by the device
+    header.dwBufferLength = clip->bytes;
+    if (waveOutPrepareHeader(device_, &header, sizeof header) != MMSYSERR_NOERROR) {
+        headers_.pop_back();
         return;
     }
-    HANDLE done = mode == SoundMode::Sync ? CreateEventW(nullptr, TRUE, FALSE, nullptr) : nullptr;
-    if (mode == SoundMode::Sync && !done) {  // nothing to wait on: play it here
-        PlaySoundW(ToWide(name).c_str(), module_, flags);
+    if (waveOutWrite(device_, &header, sizeof header) != MMSYSERR_NOERROR) {
+        waveOutUnprepareHeader(device_, &header, sizeof header);
+        headers_.pop_back();
         return;
     }
-    EnterCriticalSection(&lock_);
-    queue_.push_back({ToWide(name), mode, done});
-    LeaveCriticalSection(&lock_);
-    SetEvent(wake_);
-    if (done) {
-        WaitForSingleObject(done, INFINITE);
-        CloseHandle(done);
-    }
-}
-
-// How long a WAVE resource plays, from its format's bytes per second and
-// its size; 0 when it cannot be told.
-ULONGLONG ResourceSoundPlayer::LengthOf(const std::wstring& name) const {
-    HRSRC found = FindResourceW(module_, name.c_str(), L"WAVE");
-    if (!found) return 0;
-    const DWORD size = SizeofResource(module_, found);
-    HGLOBAL loaded = LoadResource(module_, found);
-    const auto* bytes = loaded ? static_cast<const unsigned char*>(LockResource(loaded)) : nullptr;
-    constexpr DWORD kHeader = 44;  // RIFF, fmt and data headers of a plain PCM file
-    if (!bytes || size <= kHeader) return 0;
-    const DWORD perSecond =
-        bytes[28] | (bytes[29] << 8) | (bytes[30] << 16) | (static_cast<DWORD>(bytes[31]) << 24);
-    return perSecond ? static_cast<ULONGLONG>(size - kHeader) * 1000 / perSecond : 0;
-}
-
-DWORD WINAPI ResourceSoundPlayer::ThreadMain(void* self) {
-    static_cast<ResourceSoundPlayer*>(self)->Run();
-    return 0;
-}
-
-void ResourceSoundPlayer::Run() {
-    for (;;) {
-        WaitForSingleObject(wake_, INFINITE);
-        for (;;) {
-            EnterCriticalSection(&lock_);
-            if (queue_.empty()) {
-                const bool stop = stopping_;
-                LeaveCriticalSection(&lock_);
-                if (stop) return;
-                break;
-            }
-            Request request = std::move(queue_.front());
-            queue_.pop_front();
-            LeaveCriticalSection(&lock_);
-            const DWORD flags =
-                SND_RESOURCE | SND_NODEFAULT | (request.mode == SoundMode::Sync ? SND_SYNC : SND_ASYNC);
-            // A queued sound waits here, on this thread, for the one playing.
-            if (request.mode == SoundMode::Queued) {
-                const auto left = static_cast<LONGLONG>(busyUntil_ - GetTickCount64());
-                if (left > 0) Sleep(static_cast<DWORD>(left));
-            }
-            // No audio device or a missing resource: the program goes on silently.
-            PlaySoundW(request.name.c_str(), module_, flags);
-            busyUntil_ = request.mode == SoundMode::Sync ? GetTickCount64()
-                                                         : GetTickCount64() + LengthOf(request.name);
-            if (request.done) SetEvent(request.done);
-        }
-    }
+    if (mode == SoundMode::Sync) WaitUntilPlayed(header, clip->bytes);
 }
 
 std::string TopLevelWindow::Caption() const {

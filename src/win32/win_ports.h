@@ -1,10 +1,13 @@
 #pragma once
 #include <windows.h>
+#include <mmsystem.h>
 
-#include <deque>
+#include <cstdint>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/ports/menu.h"
 #include "app/ports/prompts.h"
@@ -17,11 +20,15 @@ namespace celdana::win32 {
 
 // Plays WAVE resources of the executable and traces each one to the debugger
 // output ("Celdana sonido: NAME sync"), so that a test run can follow them.
-// Starting playback costs milliseconds even without an audio device, so the
-// sounds are played by a thread of their own, in the order asked: an async
-// sound returns at once (and still cuts the one playing), a sync one returns
-// when it has ended, a queued one returns at once and starts when the one
-// playing has ended.
+// One waveOut device, opened with the first sound and kept open, plays every
+// sound on the caller's thread, in the order asked: an async sound returns
+// at once and cuts the one playing, a sync one returns when it has ended, a
+// queued one returns at once and starts when the one playing has ended (the
+// device's own queue). The program's thread writes the sound to the device,
+// which plays it by itself: no thread of the program's own, no device opened
+// again for each sound. Sounds in another format than the player's are
+// converted once, the first time they play. With no audio device the sounds
+// are skipped, and the device is looked for again only now and then.
 class ResourceSoundPlayer : public SoundPlayer {
 public:
     explicit ResourceSoundPlayer(HINSTANCE module);
@@ -31,23 +38,22 @@ public:
     void Play(const std::string& name, SoundMode mode) override;
 
 private:
-    struct Request {
-        std::wstring name;
-        SoundMode mode;
-        HANDLE done;  // signalled when a sync sound has ended; null for async
+    struct Clip {
+        const char* data = nullptr;  // in the resource, or in `converted`
+        DWORD bytes = 0;
+        std::vector<std::int16_t> converted;
     };
-    static DWORD WINAPI ThreadMain(void* self);
-    void Run();
-    ULONGLONG LengthOf(const std::wstring& name) const;
+    const Clip* ClipNamed(const std::string& name);
+    bool DeviceReady();
+    void Reclaim();
+    void WaitUntilPlayed(WAVEHDR& header, DWORD bytes);
 
     HINSTANCE module_;
-    HANDLE thread_ = nullptr;
-    bool threadTried_ = false;
-    HANDLE wake_ = nullptr;  // auto-reset: requests are waiting
-    CRITICAL_SECTION lock_;
-    std::deque<Request> queue_;
-    bool stopping_ = false;
-    ULONGLONG busyUntil_ = 0;  // when the sound last started ends (the thread's own)
+    std::map<std::string, std::unique_ptr<Clip>> clips_;  // by lower-case name; null: none such
+    HWAVEOUT device_ = nullptr;
+    HANDLE played_ = nullptr;       // signalled by the device as each sound ends
+    std::list<WAVEHDR> headers_;    // sounds written to the device, in order
+    ULONGLONG lookAgainAt_ = 0;     // no device: when to look for one again
 };
 
 class TopLevelWindow : public Window {
