@@ -77,9 +77,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int show) 
     // picture, so a smaller window would hold less memory for that alone.
     HWND window = CreateWindowExW(0, wc.lpszClassName, caption.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
                                   CW_USEDEFAULT, 1022, 736, nullptr, nullptr, instance, nullptr);
+    // The EDIT has its final size before it gets the text: a wrapped text
+    // is laid out again whenever its width changes.
+    RECT client;
+    GetClientRect(window, &client);
     g_edit =
         CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL,
-                        0, 0, 0, 0, window, nullptr, instance, nullptr);
+                        0, 0, client.right, client.bottom, window, nullptr, instance, nullptr);
     HDC dc = GetDC(window);
     const int height = -MulDiv(13, GetDeviceCaps(dc, LOGPIXELSY), 72);
     ReleaseDC(window, dc);
@@ -103,9 +107,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int show) 
             SetWindowTextA(g_edit, text.c_str());
         }
     }
-    RECT client;
-    GetClientRect(window, &client);
-    MoveWindow(g_edit, 0, 0, client.right, client.bottom, FALSE);
     ShowWindow(window, show);
     UpdateWindow(window);
 
