@@ -457,6 +457,19 @@ void BareEditOperations(bool wrap, bool scrollBars, bool ownWordBreak) {
                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, L"Courier New");
     SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 
+    // The same insertion into the empty control first: what the platform
+    // itself asks for a character with no document, beside its cost at the
+    // end of a megabyte below.
+    ShowWindow(top, SW_SHOW);
+    SetFocus(edit);
+    PumpAll();
+    const double emptyInsert = MedianUs(25, [&] {
+        SendMessageW(edit, EM_EMPTYUNDOBUFFER, 0, 0);
+        SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"c"));
+    });
+    PumpAll();
+    SetWindowTextW(edit, L"");
+
     const std::string text = LinesDocument(kMegabyte);
     const std::wstring wide = celdana::win32::ToWide(text);
     const double setText = MedianUs(1, [&] { SetWindowTextW(edit, wide.c_str()); });
@@ -513,6 +526,7 @@ void BareEditOperations(bool wrap, bool scrollBars, bool ownWordBreak) {
             SendMessageW(edit, EM_EMPTYUNDOBUFFER, 0, 0);
             SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"c"));
         }));
+    row("the same into the empty EDIT, before the document", emptyInsert);
     row("the paint that follows (queue emptied)", MedianUs(1, PumpAll));
     row("WM_GETTEXTLENGTH after an edit", MedianUs(1, [&] { SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0); }));
 

@@ -1,7 +1,5 @@
 #include "win32/edit_text_area.h"
 
-#include <commctrl.h>
-
 #include <utility>
 
 #include "core/braille/unicode_cells.h"
@@ -17,11 +15,16 @@ LRESULT WritableColours(HDC dc) {
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
 }
 
+// The keys' state as of the message being handled, in one question to the
+// system: under Wine each question is a round trip to its server (about
+// 50 microseconds here), and every key of a chord asks.
 ShiftState CurrentShiftState() {
+    BYTE keys[256];
+    if (!GetKeyboardState(keys)) return shift::None;
     ShiftState state = shift::None;
-    if (GetKeyState(VK_SHIFT) < 0) state |= shift::Shift;
-    if (GetKeyState(VK_MENU) < 0) state |= shift::Alt;
-    if (GetKeyState(VK_CONTROL) < 0) state |= shift::Ctrl;
+    if (keys[VK_SHIFT] & 0x80) state |= shift::Shift;
+    if (keys[VK_MENU] & 0x80) state |= shift::Alt;
+    if (keys[VK_CONTROL] & 0x80) state |= shift::Ctrl;
     return state;
 }
 
@@ -30,18 +33,34 @@ EditTextArea::EditTextArea(HWND edit) : edit_(edit) {
     SendMessageW(edit_, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
     SendMessageW(edit_, EM_SETWORDBREAKPROC, 0, reinterpret_cast<LPARAM>(&BlankWordBreak));
     ApplyFont();
-    Check(
-        SetWindowSubclass(edit_, &EditTextArea::SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this)),
-        "SetWindowSubclass");
+    // Every message of the control passes through HandleMessage first: its
+    // window procedure is replaced by ours, which calls it. The common
+    // controls' SetWindowSubclass would do the same at a tenth of a
+    // millisecond a message under Wine (a chord sends a dozen of them),
+    // against under a microsecond this way.
+    SetWindowLongPtrW(edit_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    controlProc_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(edit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&EditTextArea::SubclassProc)));
+    if (!controlProc_) ThrowLastError("SetWindowLongPtrW GWLP_WNDPROC");
 }
 
 EditTextArea::~EditTextArea() {
-    if (IsWindow(edit_)) RemoveWindowSubclass(edit_, &EditTextArea::SubclassProc, kSubclassId);
+    // The control's own procedure comes back, unless another took over
+    // after ours and calls it: then ours passes every message on.
+    if (IsWindow(edit_)) {
+        SetWindowLongPtrW(edit_, GWLP_USERDATA, 0);
+        if (GetWindowLongPtrW(edit_, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&EditTextArea::SubclassProc))
+            SetWindowLongPtrW(edit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(controlProc_));
+    }
     if (font_) DeleteObject(font_);
 }
 
-LRESULT CALLBACK EditTextArea::SubclassProc(HWND, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR self) {
-    return reinterpret_cast<EditTextArea*>(self)->HandleMessage(msg, wp, lp);
+LRESULT CALLBACK EditTextArea::SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    auto* self = reinterpret_cast<EditTextArea*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!self)
+        return CallWindowProcW(reinterpret_cast<WNDPROC>(GetClassLongPtrW(hwnd, GCLP_WNDPROC)), hwnd, msg, wp,
+                               lp);
+    return self->HandleMessage(msg, wp, lp);
 }
 
 namespace {
@@ -165,7 +184,7 @@ LRESULT EditTextArea::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     // A typed character cannot change a read-only control.
     const bool keepsText = LeavesTextAlone(msg, wp) || (msg == WM_CHAR && ReadOnly());
     if (!keepsText && !ownEdit_) BeforeChange(0);
-    const LRESULT result = DefSubclassProc(edit_, msg, wp, lp);
+    const LRESULT result = CallWindowProcW(controlProc_, edit_, msg, wp, lp);
     if (!keepsText && !ownEdit_) cacheValid_ = false;
     return result;
 }

@@ -64,14 +64,13 @@ protected:
     void ReplaceSelectedText(const std::string& text) override;
 
 private:
-    static constexpr UINT_PTR kSubclassId = 1;
-    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id,
-                                         DWORD_PTR self);
+    static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
     void Selection(DWORD& start, DWORD& end) const;
     void ApplyFont();
 
     HWND edit_;
+    WNDPROC controlProc_ = nullptr;  // the control's own window procedure, called after ours
     KeyHandlers keys_;
     bool altArrows_ = false;
     bool packetPending_ = false;  // the next WM_CHAR was sent by a program (VK_PACKET)

@@ -17,8 +17,9 @@ namespace celdana::win32 {
 namespace {
 
 // How long the program goes without sound after finding no audio device
-// before it looks for one again (a headset plugged in).
-constexpr ULONGLONG kLookForDeviceEveryMs = 10000;
+// before it looks for one again (a headset plugged in). Looking costs
+// milliseconds under Wine, paid by the key that plays the next sound.
+constexpr ULONGLONG kLookForDeviceEveryMs = 30000;
 
 }  // namespace
 
@@ -47,7 +48,8 @@ const ResourceSoundPlayer::Clip* ResourceSoundPlayer::ClipNamed(const std::strin
     HRSRC found = FindResourceW(module_, ToWide(name).c_str(), L"WAVE");
     HGLOBAL loaded = found ? LoadResource(module_, found) : nullptr;
     const auto* bytes = loaded ? static_cast<const unsigned char*>(LockResource(loaded)) : nullptr;
-    const std::optional<WaveClip> wave = bytes ? ParseWave(bytes, SizeofResource(module_, found)) : std::nullopt;
+    const std::optional<WaveClip> wave =
+        bytes ? ParseWave(bytes, SizeofResource(module_, found)) : std::nullopt;
     if (!wave || wave->bytes == 0) return nullptr;
     clip = std::make_unique<Clip>();
     if (InPlayerFormat(*wave)) {

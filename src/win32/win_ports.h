@@ -1,5 +1,6 @@
 #pragma once
 #include <windows.h>
+// After windows.h, which it needs.
 #include <mmsystem.h>
 
 #include <cstdint>
@@ -51,9 +52,9 @@ private:
     HINSTANCE module_;
     std::map<std::string, std::unique_ptr<Clip>> clips_;  // by lower-case name; null: none such
     HWAVEOUT device_ = nullptr;
-    HANDLE played_ = nullptr;       // signalled by the device as each sound ends
-    std::list<WAVEHDR> headers_;    // sounds written to the device, in order
-    ULONGLONG lookAgainAt_ = 0;     // no device: when to look for one again
+    HANDLE played_ = nullptr;     // signalled by the device as each sound ends
+    std::list<WAVEHDR> headers_;  // sounds written to the device, in order
+    ULONGLONG lookAgainAt_ = 0;   // no device: when to look for one again
 };
 
 class TopLevelWindow : public Window {
