@@ -10,12 +10,14 @@ WINESERVER_BIN=/usr/lib/wine/wineserver
 # cups and cups-bsd: the printing test runs its own scheduler. libcups2 is
 # only recommended by Wine, which loads it at run time to list the CUPS
 # queues as printers: it is named so that --no-install-recommends keeps it.
+# libasound2 (ALSA, which Wine's sound driver uses) lets the sound test
+# play to a device that writes to a file.
 # dpkg-dev (dpkg-source) unpacks Debian's source packages; the Hunspell and
 # Poppler development packages, dictionaries and tools serve the native
 # tests, their references and the test documents.
 CELDANA_PACKAGES=(cmake g++ make python3 googletest libbenchmark-dev
   g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 xvfb xauth xdotool imagemagick socat nsis liblouis-bin
-  zlib1g-dev libz-mingw-w64-dev libreoffice-writer-nogui cups cups-bsd libcups2
+  zlib1g-dev libz-mingw-w64-dev libreoffice-writer-nogui cups cups-bsd libcups2 libasound2
   pkg-config hunspell hunspell-es hunspell-en-us libhunspell-dev
   poppler-utils libpoppler-private-dev qpdf ghostscript dpkg-dev xz-utils)
 
