@@ -186,7 +186,8 @@ row() { # key label file chars notepad-wrap(0|1|-: no notepad)
       rn=$(measure notepad "$3" "$4"); ns+="${rn% *}"$'\n'; nm+="$(mb "${rn#* }")"$'\n'
     fi
     rb=-
-    if [ -n "${CELDANA_B:-}" ]; then
+    # The floor's bare window makes no listing: it would never show one.
+    if [ -n "${CELDANA_B:-}" ] && ! { [ "$1" = binary ] && [[ $CELDANA_B == *memory_floor* ]]; }; then
       rb=$(measure b "$3" "$4"); bs+="${rb% *}"$'\n'; bm+="$(mb "${rb#* }")"$'\n'
     fi
     # Each run's figures (ms and kB), on standard error.
