@@ -29,6 +29,13 @@ report_state() {
     echo "--- the probe's last calls (time, command, status, what it printed):"
     tail -n 12 "$E2E_DIR/probe.log"
   fi
+  if [ -n "$APP_PID" ]; then
+    if kill -0 "$APP_PID" 2>/dev/null; then
+      echo "--- the program started last (process $APP_PID) is running"
+    else
+      echo "--- the program started last (process $APP_PID) has ended"
+    fi
+  fi
   echo "--- the desktop now:"
   WINEDEBUG=-all "$WINE" "$CELDANA_PROBE" windows 2>&1 | iconv -f CP1252 -t UTF-8 || true
   echo "--- the test's folder:"
@@ -59,10 +66,33 @@ remove_braille_font() { rm -f "$FONTS_DIR/ZavarirOVA6.ttf"; }
 [ -f "$FONTS_DIR/ZavarirOVA6.ttf" ] || install_braille_font
 
 # Starts Celdana with its debugger output (the sound trace) in debug.log.
+# What it was started with is kept, for the one start more that probe may
+# make (never_ran, below).
+START_ARGS=() START_HOME=$HOME START_PENDING=""
 start_celdana() {
-  WINEDEBUG=-all,warn+debugstr "$WINE" "$E2E_DIR/celdana.exe" "$@" >/dev/null 2>"$E2E_DIR/debug.log" &
+  START_ARGS=("$@") START_HOME=$HOME START_PENDING=1
+  launch_celdana
+}
+launch_celdana() {
+  WINEDEBUG=-all,warn+debugstr "$WINE" "$E2E_DIR/celdana.exe" "${START_ARGS[@]}" >/dev/null \
+    2>"$E2E_DIR/debug.log" &
   APP_PID=$!
 }
+
+# Now and then Wine ends a program before it has run: in a hundredth of a
+# second, not a line printed (seen for the probe and the Windows test
+# programs, and once for celdana.exe, whose window then never came). When
+# the first wait for the program started last fails because it has ended
+# without a word of its own (no sound, no message), it is started once more
+# and waited for again. A program that ran says so: its start sound, a
+# message box, or the trace of a crash.
+never_ran() {
+  [ -n "$START_PENDING" ] && [ -n "$APP_PID" ] && ! kill -0 "$APP_PID" 2>/dev/null &&
+    [ ! -s "$E2E_DIR/debug.log" ]
+}
+# Only a call of the test's own shell starts the program again, never one in
+# a $(...), whose new APP_PID the test would not see.
+in_test_shell() { [ "$BASHPID" = "$$" ]; }
 
 # The probe, each call and the start of its answer kept in probe.log for the
 # report of a test that stops.
@@ -81,6 +111,17 @@ probe() {
     status=0
     WINEDEBUG=-all "$WINE" "$CELDANA_PROBE" "$@" >"$out.out" 2>"$out.err" || status=$?
   fi
+  if [ "$status" -ne 0 ] && { [ "$1" = wait ] || [ "$1" = dialog ]; } && in_test_shell && never_ran; then
+    printf '%(%T)T.%s probe %s -> %s: celdana.exe ended without a word before it showed: started once more\n' \
+      "${started%.*}" "${started#*.}" "$*" "$status" >>"$E2E_DIR/probe.log"
+    echo "celdana.exe ended without a word before it showed: started once more" >&2
+    START_PENDING=""
+    HOME=$START_HOME launch_celdana
+    status=0
+    WINEDEBUG=-all "$WINE" "$CELDANA_PROBE" "$@" >"$out.out" 2>"$out.err" || status=$?
+  fi
+  # A window or box answered: the program has run.
+  [ "$status" -eq 0 ] && START_PENDING=""
   cat "$out.out"
   cat "$out.err" >&2
   printf '%(%T)T.%s probe %s -> %s: %s %s\n' "${started%.*}" "${started#*.}" "$*" "$status" \
