@@ -94,16 +94,14 @@ never_ran() {
 # a $(...), whose new APP_PID the test would not see.
 in_test_shell() { [ "$BASHPID" = "$$" ]; }
 
-# The probe, each call and the start of its answer kept in probe.log for the
-# report of a test that stops.
-#
-# Every way the probe's own code fails prints why. Under heavy load a call
-# was seen to end with status 1 having printed nothing at all, the program
-# answering the next calls as before: the failure lies in starting or ending
-# the probe's Wine process, not in the program. Such a call is logged and
-# made once more.
-probe() {
-  local out="$E2E_DIR/probe.$BASHPID" status=0 started=$EPOCHREALTIME
+# One call of the probe, its status in the caller's `status`, its output in
+# the caller's `$out.*`. Every way the probe's own code fails prints why.
+# Under heavy load a call was seen to end with status 1 having printed
+# nothing at all, the program answering the next calls as before: the
+# failure lies in starting or ending the probe's Wine process, not in the
+# program. Such a call is logged and made once more.
+probe_call() {
+  status=0
   WINEDEBUG=-all "$WINE" "$CELDANA_PROBE" "$@" >"$out.out" 2>"$out.err" || status=$?
   if [ "$status" -eq 1 ] && [ ! -s "$out.out" ] && [ ! -s "$out.err" ]; then
     printf '%(%T)T.%s probe %s -> 1 without a word: once more\n' "${started%.*}" "${started#*.}" "$*" \
@@ -111,14 +109,21 @@ probe() {
     status=0
     WINEDEBUG=-all "$WINE" "$CELDANA_PROBE" "$@" >"$out.out" 2>"$out.err" || status=$?
   fi
+}
+
+# The probe, each call and the start of its answer kept in probe.log for the
+# report of a test that stops; the program started once more when it never
+# ran (never_ran, above).
+probe() {
+  local out="$E2E_DIR/probe.$BASHPID" status=0 started=$EPOCHREALTIME
+  probe_call "$@"
   if [ "$status" -ne 0 ] && { [ "$1" = wait ] || [ "$1" = dialog ]; } && in_test_shell && never_ran; then
     printf '%(%T)T.%s probe %s -> %s: celdana.exe ended without a word before it showed: started once more\n' \
       "${started%.*}" "${started#*.}" "$*" "$status" >>"$E2E_DIR/probe.log"
     echo "celdana.exe ended without a word before it showed: started once more" >&2
     START_PENDING=""
     HOME=$START_HOME launch_celdana
-    status=0
-    WINEDEBUG=-all "$WINE" "$CELDANA_PROBE" "$@" >"$out.out" 2>"$out.err" || status=$?
+    probe_call "$@"
   fi
   # A window or box answered: the program has run.
   [ "$status" -eq 0 ] && START_PENDING=""
